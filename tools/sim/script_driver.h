@@ -1,0 +1,48 @@
+// The script driver: runs the real game on the headless host, one command a line.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "shell/game.h"
+#include "ui/headless/headless_host.h"
+#include "ui/random.h"
+#include "ui/runtime.h"
+
+namespace vandrosk {
+
+class ScriptDriver {
+public:
+    ScriptDriver(std::ostream& out, std::ostream& err);
+
+    // Runs a whole script. Returns the exit status: 0 done, 1 a failed expect, 2 bad input.
+    int run(std::istream& in);
+    // Runs one line (numbered for messages). Returns -1 to go on, or the exit status.
+    int line(const std::string& text, int number);
+
+    Game& game() { return game_; }
+    ui::HeadlessHost& host() { return host_; }
+    ui::ScriptedRandom& random() { return random_; }
+
+    // The value of X as `print` shows it; false with a reason when X names nothing known.
+    bool valueOf(const std::string& x, std::string& out, std::string& why);
+
+private:
+    int fail(int number, const std::string& what);
+    ui::Screen* screenNamed(const std::string& name);
+    // Resolves "Form6.Option1(3)"; returns false with a reason when nothing of that name exists.
+    bool controlOf(const std::string& target, ui::Screen*& screen, std::string& name, int& index,
+                   std::string& why);
+    void reportEnd();
+
+    std::ostream& out_;
+    std::ostream& err_;
+    ui::ScriptedRandom random_;
+    ui::Runtime runtime_;
+    ui::HeadlessHost host_;
+    Game game_;
+    bool endReported_ = false;
+};
+
+}  // namespace vandrosk

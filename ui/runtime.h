@@ -1,0 +1,139 @@
+// The forms runtime: screens, the virtual clock and its timers, message boxes, random numbers,
+// the rules of input, and the end of the program.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/random.h"
+#include "ui/screen.h"
+
+namespace ui {
+
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+const char* text(Answer a);
+
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+
+class Runtime;
+
+// What a host gives the runtime: a world to show message boxes in.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Shows a modal box and returns the button pressed. While it is open the host keeps
+    // pumping the runtime (the box's own timer is skipped as busy).
+    virtual Answer messageBox(const std::string& text, const std::string& title,
+                              Buttons buttons) = 0;
+};
+
+// Thrown by end() to unwind the handler that ended the program; caught where the runtime
+// dispatched it. Game code never catches it.
+struct EndRequest {};
+
+// Visits the running timers on the virtual clock.
+class Scheduler {
+public:
+    explicit Scheduler(Runtime& runtime) : runtime_(runtime) {}
+    void add(Control* timer);
+    void remove(Control* timer);
+    void start(Control& timer);
+    void stop(Control& timer);
+    void restart(Control& timer);
+    // One visit: every running timer whose due time has come ticks once.
+    void pump(std::int64_t now);
+    std::int64_t now() const { return now_; }
+    // Earliest due time among running timers with an interval above `minInterval` ms; -1 none.
+    std::int64_t nextDue(int minInterval) const;
+    std::size_t runningCount() const;
+
+private:
+    Runtime& runtime_;
+    std::vector<Control*> timers_;  // creation order; null where a timer was destroyed
+    std::int64_t now_ = 0;
+    int depth_ = 0;
+    bool holes_ = false;
+};
+
+class Runtime {
+public:
+    explicit Runtime(Random& random);
+    ~Runtime();
+
+    void setHost(Host* host) { host_ = host; }
+    Host* host() const { return host_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const std::vector<Screen*>& screens() const { return screens_; }
+    Screen* screen(const std::string& name) const;
+
+    // Advances the clock to `now` and ticks the due timers. Returns whether anything changed
+    // (a value, a property, a timer, a screen, a random draw), so that a host may sleep when
+    // nothing did.
+    bool pump(std::int64_t now);
+    std::int64_t now() const { return scheduler_.now(); }
+
+    // Random numbers of the game.
+    double rnd();
+    void reseed();
+    Random& random() { return random_; }
+
+    // A modal box: while it is open, no screen takes input; timers tick.
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons);
+    bool boxOpen() const { return boxDepth_ > 0; }
+
+    // Ends the program: every screen closes and no handler runs after this one.
+    [[noreturn]] void end();
+    bool ended() const { return ended_; }
+
+    // Input as the player gives it. Each returns whether the input was taken: a hidden,
+    // disabled or closed screen or control takes none, nothing but the box takes input while
+    // one is open, and a control wholly outside its window's client area cannot be clicked.
+    bool click(Control& control);
+    bool keyPress(Screen& screen, int ch);
+    bool mouseMove(Control& control);
+    bool mouseMove(Screen& screen);
+    bool closeRequested(Screen& screen);
+
+    // Change tracking for quiescence: controls, screens and timers mark their changes; the
+    // game's own values are compared by this probe after each pump.
+    void markChanged() { changed_ = true; }
+    std::function<bool()> valuesChanged;
+    bool takeChanged() {
+        bool c = changed_;
+        changed_ = false;
+        return c;
+    }
+
+    // Screen registration (Screen's constructor and destructor).
+    void addScreen(Screen* s) { screens_.push_back(s); }
+    void removeScreen(Screen* s);
+
+    // Runs a handler: an end() inside it stops here; nothing runs once the program has ended.
+    template <class F>
+    void dispatch(F&& handler) {
+        if (ended_) return;
+        try {
+            handler();
+        } catch (const EndRequest&) {
+        }
+    }
+
+private:
+    bool screenTakesInput(const Screen& s) const;
+    void afterCloseByFrame();
+
+    Random& random_;
+    Scheduler scheduler_;
+    Host* host_ = nullptr;
+    std::vector<Screen*> screens_;
+    int boxDepth_ = 0;
+    bool ended_ = false;
+    bool changed_ = true;
+};
+
+}  // namespace ui
