@@ -158,6 +158,20 @@ void Screen::setHeight(Single outer) {
     changed();
 }
 
+void Screen::hostMoved(Single left, Single top) {
+    if (!open_ || (left_ == left && top_ == top)) return;
+    left_ = left;
+    top_ = top;
+    runtime_.markChanged();
+}
+
+void Screen::hostResized(Single clientWidth, Single clientHeight) {
+    if (!open_ || (clientWidth_ == clientWidth && clientHeight_ == clientHeight)) return;
+    clientWidth_ = clientWidth;
+    clientHeight_ = clientHeight;
+    runtime_.markChanged();
+}
+
 void Screen::addControl(Control* c) { controls_.push_back(c); }
 
 void Screen::removeControl(Control* c) {

@@ -98,6 +98,11 @@ public:
     // The window's own close button. By default the window closes.
     virtual void closeRequested() { close(); }
 
+    // The player moved or resized the window (hosts call these; the game reads the new values
+    // from its next handler on). Sizes are of the client area.
+    void hostMoved(Single left, Single top);
+    void hostResized(Single clientWidth, Single clientHeight);
+
     // Host bookkeeping.
     bool windowDirty = true;    // caption, place, size, visibility, enabled
     bool controlsDirty = true;  // some control changed
