@@ -1,1 +1,124 @@
+// The script driver's commands, output and errors: an interface other tools rely on.
+#include "tools/sim/script_driver.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::string& script) {
+    std::ostringstream out, err;
+    vandrosk::ScriptDriver driver(out, err);
+    std::istringstream in(script);
+    int status = driver.run(in);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ScriptDriver, PrintsBoxesValuesAndTheEnd) {
+    Outcome r = run(
+        "# a comment, then a blank line\n"
+        "\n"
+        "click Form5.mnuAbout\n"
+        "print Form5.caption\n"
+        "print Form5.Image1.left\n"
+        "print Form5.visible\n"
+        "print Form9.Label1.caption\n"
+        "click Form5.mnuExit\n"
+        "print intVersion\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "box \"Coming soon...\" \"\" -> OK\n"
+              "Form5.caption = Vandrosk 1.31\n"
+              "Form5.Image1.left = 1680\n"
+              "Form5.visible = true\n"
+              "Form9.Label1.caption = closed\n"
+              "end\n"
+              "intVersion = 1.31\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(ScriptDriver, PrintAndExpectNeverOpenAScreen) {
+    Outcome r = run(
+        "print Form6.cash.caption\n"
+        "print Form6.caption\n"
+        "expect Form6.open false\n"
+        "expect Form9.Image1.picture closed\n"
+        "expect Form9.open false\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Form6.cash.caption = closed\nForm6.caption = closed\n");
+}
+
+TEST(ScriptDriver, AFailedExpectStopsWithStatusOne) {
+    Outcome r = run("expect Form5.caption Vandrosk 1.31\nexpect Form5.caption Vandrosk 1.3\nprint "
+                "intVersion\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "line 2: expected Form5.caption = Vandrosk 1.3, got Vandrosk 1.31\n");
+    EXPECT_EQ(r.out, "");  // nothing after the failed line runs
+}
+
+TEST(ScriptDriver, BadInputStopsWithStatusTwoAndTheLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"jump Form1", "unknown command 'jump'"},
+        {"random 1.5", "random value '1.5' is not in [0, 1)"},
+        {"random 0.5 -0.1", "random value '-0.1' is not in [0, 1)"},
+        {"random nan", "random value 'nan' is not in [0, 1)"},
+        {"wait -3", "usage: wait MS (0 to 1000000000)"},
+        {"wait 1e3", "usage: wait MS (0 to 1000000000)"},
+        {"wait", "usage: wait MS (0 to 1000000000)"},
+        {"seed x", "usage: seed N"},
+        {"click Form6.Option1(9)", "unknown control 'Form6.Option1(9)'"},
+        {"click Form5.mnuNope", "unknown control 'Form5.mnuNope'"},
+        {"click Form10.Label1", "unknown screen 'Form10'"},
+        {"click Form5", "expected SCREEN.CONTROL, got 'Form5'"},
+        {"click Form5.Label1(x)", "bad control index in 'Form5.Label1(x)'"},
+        {"key Form1 ss", "key 'ss' is not one character, Enter or Esc"},
+        {"key Form11 s", "unknown screen 'Form11'"},
+        {"hover Form99", "unknown screen 'Form99'"},
+        {"answer Maybe", "unknown answer 'Maybe'"},
+        {"answer No after -5", "bad time '-5'"},
+        {"print intNothing", "unknown value 'intNothing'"},
+        {"print Form5.colour", "unknown property 'colour' of Form5"},
+        {"print Form5.Label1.size", "unknown property 'size'"},
+        {"print Form5.Label1.value", "control 'Label1' has no property 'value'"},
+        {"expect", "usage: expect X VALUE"},
+        {"close", "usage: close SCREEN"},
+        {"\x01\xff\xfe garbage", "unknown command '\\x01\\xff\\xfe'"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run(std::string("print intVersion\n") + c.line + "\nprint intVersion\n");
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.err, std::string("line 2: ") + c.message + "\n") << c.line;
+        EXPECT_EQ(r.out, "intVersion = 1.31\n") << c.line;
+    }
+}
+
+TEST(ScriptDriver, ArbitraryBytesNeverCrashIt) {
+    std::string bytes;
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes += static_cast<char>(state >> 16);
+    }
+    Outcome r = run(bytes);
+    EXPECT_TRUE(r.status == 0 || r.status == 2);
+}
+
+TEST(ScriptDriver, AnswersAreGivenToTheNextBox) {
+    Outcome r = run("answer No after 500\nclick Form5.mnuAbout\nclick Form5.mnuAbout\n");
+    EXPECT_EQ(r.status, 0);
+    // An OK box is answered OK whatever was scripted; the next one is unscripted.
+    EXPECT_EQ(r.out, "box \"Coming soon...\" \"\" -> OK\nbox \"Coming soon...\" \"\" -> OK\n");
+}
+
+}  // namespace

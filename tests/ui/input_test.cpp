@@ -1,1 +1,141 @@
+// The rules a player meets, applied by the runtime itself.
 #include <gtest/gtest.h>
+
+#include "tests/support/test_form.h"
+
+namespace {
+
+using testing_support::ProbeScreen;
+using testing_support::Rig;
+
+TEST(Input, OnlyVisibleEnabledOpenScreensAndControlsTakeInput) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    int clicks = 0, keys = 0;
+    s.onButton = [&] { ++clicks; };
+    s.onKey = [&](int) { ++keys; };
+    auto& button = s.ui().button;  // open but hidden
+    EXPECT_FALSE(rig.runtime.click(button));
+    EXPECT_FALSE(rig.runtime.keyPress(s, 'w'));
+    s.show();
+    EXPECT_TRUE(rig.runtime.click(button));
+    EXPECT_TRUE(rig.runtime.keyPress(s, 'w'));
+    s.setEnabled(false);
+    EXPECT_FALSE(rig.runtime.click(button));
+    EXPECT_FALSE(rig.runtime.keyPress(s, 'w'));
+    s.setEnabled(true);
+    button.setEnabled(false);
+    EXPECT_FALSE(rig.runtime.click(button));
+    button.setEnabled(true);
+    button.setVisible(false);
+    EXPECT_FALSE(rig.runtime.click(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(keys, 1);
+}
+
+TEST(Input, AControlWhollyOutsideTheClientAreaCannotBeClickedButEscStillReachesIt) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    int outside = 0, button = 0;
+    s.onOutside = [&] { ++outside; };
+    s.onButton = [&] { ++button; };
+    s.show();
+    EXPECT_FALSE(rig.runtime.click(s.ui().outside));  // at 5000 in a 3000-wide client area
+    s.ui().outside.setLeft(2999);                     // one twip inside
+    EXPECT_TRUE(rig.runtime.click(s.ui().outside));
+    s.ui().outside.setLeft(7000);
+    EXPECT_TRUE(rig.runtime.keyPress(s, ui::kEscape));  // the cancel button, wherever it lies
+    EXPECT_TRUE(rig.runtime.keyPress(s, ui::kEnter));   // the default button
+    EXPECT_EQ(outside, 2);
+    EXPECT_EQ(button, 1);
+}
+
+TEST(Input, WhileABoxIsOpenNoScreenTakesInput) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    bool clickDuringBox = true, keyDuringBox = true, closeDuringBox = true;
+    s.onButton = [&] { rig.runtime.messageBox("text", "", ui::Buttons::Ok); };
+    s.onFast = [&] {
+        if (!rig.runtime.boxOpen()) return;
+        clickDuringBox = rig.runtime.click(s.ui().label);
+        keyDuringBox = rig.runtime.keyPress(s, 'x');
+        closeDuringBox = rig.runtime.closeRequested(s);
+    };
+    s.show();
+    s.ui().fast.setEnabled(true);
+    rig.host.answer(ui::Answer::Ok, 10);
+    EXPECT_TRUE(rig.runtime.click(s.ui().button));
+    EXPECT_FALSE(clickDuringBox);
+    EXPECT_FALSE(keyDuringBox);
+    EXPECT_FALSE(closeDuringBox);
+    EXPECT_TRUE(s.isOpen());
+}
+
+TEST(Input, ClickingTheSelectedOptionRaisesNoClick) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    int clicks = 0;
+    s.onOption = [&] { ++clicks; };
+    s.show();
+    rig.runtime.click(s.ui().option1);
+    rig.runtime.click(s.ui().option1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(s.ui().option1.value());
+    rig.runtime.click(s.ui().option0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(s.ui().option1.value());
+}
+
+TEST(End, NoHandlerRunsAfterTheEnd) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A"), other(rig.runtime, "B");
+    int after = 0, otherTicks = 0;
+    s.onButton = [&] {
+        rig.runtime.end();
+        ++after;  // never reached: end() unwinds the handler
+    };
+    other.onFast = [&] { ++otherTicks; };
+    s.show();
+    other.show();
+    other.ui().fast.setEnabled(true);
+    rig.host.wait(3);
+    rig.runtime.click(s.ui().button);
+    EXPECT_TRUE(rig.runtime.ended());
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(s.isOpen());
+    EXPECT_FALSE(other.isOpen());
+    rig.host.wait(10);
+    EXPECT_EQ(otherTicks, 3);
+    EXPECT_FALSE(rig.runtime.keyPress(s, 'w'));
+}
+
+TEST(End, AnEndWhileABoxIsOpenUnwindsTheHandlerWaitingOnIt) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A"), ender(rig.runtime, "B");
+    bool afterBox = false;
+    s.onButton = [&] {
+        rig.runtime.messageBox("wait", "", ui::Buttons::Ok);
+        afterBox = true;
+    };
+    ender.onSlow = [&] { rig.runtime.end(); };
+    s.show();
+    ender.ui().slow.setEnabled(true);  // ends the program 100 ms from now, during the box
+    rig.host.answer(ui::Answer::Ok, 1000);
+    rig.runtime.click(s.ui().button);
+    EXPECT_TRUE(rig.runtime.ended());
+    EXPECT_FALSE(afterBox);
+    EXPECT_LT(rig.host.now(), 1000);  // the box stopped waiting at the end
+}
+
+TEST(CloseButton, ClosingTheLastVisibleWindowEndsTheProgram) {
+    Rig rig;
+    ProbeScreen a(rig.runtime, "A"), b(rig.runtime, "B");
+    a.show();
+    b.show();
+    b.hide();
+    EXPECT_TRUE(rig.runtime.closeRequested(a));
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_TRUE(rig.runtime.ended());  // only a hidden screen was left
+}
+
+}  // namespace
