@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/plain_controls.h"
+#include <vector>
+
 #include "shell/game_state.h"
 #include "ui/screen.h"
 
@@ -8,18 +9,55 @@ namespace vandrosk {
 
 class Game;
 
-// Form1: the dungeon room the hero walks through.
-class DungeonScreen : public ui::Form<ui::NoControls> {
-public:
-    // The screen's own values, by name.
-    std::vector<ValueRef> values() { return {}; }
+struct DungeonControls {
+    explicit DungeonControls(ui::Screen& s);
+    // The hero: two walking frames for each facing (front, back, left, right).
+    ui::Control Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8;
+    // The door in the top wall with its boss digit, the quit label and the status icon.
+    ui::Control door, doorlabel, Label1, Image10;
+    // Door watch, encounter check, stale boss flag clearer.
+    ui::Control Timer5, Timer6, Timer7;
+};
 
+// Form1: the dungeon room the hero walks through.
+class DungeonScreen : public ui::Form<DungeonControls> {
+  public:
     explicit DungeonScreen(Game& game);
 
-protected:
-    void wire(ui::NoControls&) override {}
+    // The screen's own values, by name.
+    std::vector<ValueRef> values();
 
-private:
+    // The screen's own values: they live outside the controls and last the whole run.
+    Integer intReseed = 0;    // loop counter of the reseeding before each encounter check
+    Integer intFindRoll = 0;  // the last find roll, 2 to 152
+
+    // Handlers.
+    void keyPress(int ch) override;
+    void closeRequested() override;
+    void Label1Click();
+    void Timer5Tick();
+    void Timer6Tick();
+    void Timer7Tick();
+
+    // Puts the hero back at the start point, facing the door: the first back frame shown, the
+    // front, left and right frames hidden (the second back frame keeps its visibility). The
+    // game-over screen's Continue calls this.
+    void backToStart();
+    // What a boss kill does to the dungeon (the fight screen calls these). The Hydra opens
+    // level 2 and puts "2" on the door; Captain Chaos leaves level and door as they are. Both
+    // set the roll range to level 2's, put the hero back at the start point and clear the
+    // pending boss and the encounter.
+    void hydraKilled();
+    void chaosKilled();
+
+  protected:
+    void wire(DungeonControls& c) override;
+    void load() override;
+
+  private:
+    void placeAtStart();
+    void bossReset();
+
     Game& game_;
 };
 

@@ -1,21 +1,37 @@
 #pragma once
 
-#include "ui/plain_controls.h"
+#include <string_view>
+
 #include "ui/screen.h"
 
 namespace vandrosk {
 
 class Game;
 
+struct NoticeControls {
+    explicit NoticeControls(ui::Screen& s);
+    ui::Control Label1, monsterpic, Timer1;
+    // The hidden picture stores, one per picture a notice can show.
+    ui::Control lizard1, darklizard, eagle1, grayeagle, slug, lizard2, infestedbeast, hydra, chaos,
+        cash, herb;
+
+    // The store of that name, or null.
+    ui::Control* store(std::string_view name);
+};
+
 // Form2: the encounter notice, up for 1.5 seconds after a meeting or a find.
-class EncounterNotice : public ui::Form<ui::NoControls> {
-public:
+class EncounterNotice : public ui::Form<NoticeControls> {
+  public:
     explicit EncounterNotice(Game& game);
 
-protected:
-    void wire(ui::NoControls&) override {}
+    // Ends the notice: back to the dungeon after a find, on to the fight after a monster.
+    void Timer1Tick();
 
-private:
+  protected:
+    void wire(NoticeControls& c) override;
+    void load() override;
+
+  private:
     Game& game_;
 };
 
