@@ -1,14 +1,17 @@
 // vandrosk-sim: the game on virtual time, for scripts, tests and measurements.
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 
+#include "tools/sim/encounter_bench.h"
 #include "tools/sim/script_driver.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: vandrosk-sim script [FILE]\n";
+    std::cerr << "usage: vandrosk-sim script [FILE]\n"
+                 "       vandrosk-sim encounters [N] [SEED]\n";
     return 2;
 }
 
@@ -27,6 +30,14 @@ int main(int argc, char** argv) {
             return driver.run(file);
         }
         return driver.run(std::cin);
+    }
+    if (std::strcmp(argv[1], "encounters") == 0 && argc <= 4) {
+        char* end = nullptr;
+        const long checks = argc >= 3 ? std::strtol(argv[2], &end, 10) : 1'000'000;
+        if (argc >= 3 && (*end != '\0' || checks < 1)) return usage();
+        const unsigned long long seed = argc >= 4 ? std::strtoull(argv[3], &end, 10) : 1;
+        if (argc >= 4 && *end != '\0') return usage();
+        return vandrosk::encounterBench(std::cout, checks, seed);
     }
     return usage();
 }
