@@ -1,0 +1,16 @@
+// The Qt host's tests share one QApplication on the offscreen platform. Listing the tests (as
+// test discovery does, without the tests' environment) builds none.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/qt/game_fonts.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::loadGameFonts();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,282 @@
+#include "ui/qt/qt_host.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
+#include <climits>
+
+#include "ui/qt/message_box.h"
+#include "ui/qt/screen_window.h"
+
+namespace ui {
+
+QtHost::QtHost(Runtime& runtime) : runtime_(runtime) {
+    runtime_.setHost(this);
+    // The game ends the program itself; hiding or closing its last window does not.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    clock_.start();
+    pushLevel();
+}
+
+QtHost::~QtHost() {
+    if (runtime_.host() == this) runtime_.setHost(nullptr);
+    levels_.clear();
+    for (Entry& e : entries_) {
+        if (!e.window) continue;
+        e.window->detach();
+        delete e.window;
+    }
+    for (const QPointer<ScreenWindow>& w : dying_)
+        delete w.data();
+}
+
+// ---- Pumping ---------------------------------------------------------------------------------
+
+void QtHost::pushLevel() {
+    if (!levels_.empty()) {
+        Level& outer = *levels_.back();
+        outer.pump.stop();
+        outer.wake.stop();
+        outer.sleeping = false;
+    }
+    auto level = std::make_unique<Level>();
+    Level* l = level.get();
+    l->pump.setTimerType(Qt::PreciseTimer);
+    l->pump.setInterval(kPumpMs);
+    QObject::connect(&l->pump, &QTimer::timeout, &l->pump, [this] { pump(); });
+    l->wake.setTimerType(Qt::PreciseTimer);
+    l->wake.setSingleShot(true);
+    QObject::connect(&l->wake, &QTimer::timeout, &l->wake, [this, l] {
+        l->sleeping = false;
+        l->pump.start();
+        pump();
+    });
+    levels_.push_back(std::move(level));
+    if (!finished_) l->pump.start();
+}
+
+void QtHost::popLevel() {
+    levels_.pop_back();
+    if (levels_.empty() || finished_) return;
+    Level& outer = *levels_.back();
+    outer.sleeping = false;
+    outer.wake.stop();
+    outer.pump.start();
+    inputSincePump_ = true;
+}
+
+void QtHost::pump() {
+    if (finished_ || finishIfEnded()) return;
+    const bool input = inputSincePump_;
+    inputSincePump_ = false;
+    const bool changed = runtime_.pump(clock_.elapsed());
+    ++pumps_;
+    sync();
+    if (finishIfEnded()) return;
+    // A pump that changed nothing, with no input since, would be followed by more of the same:
+    // sleep until the next input or the next timer that is not a 1 ms poller.
+    if (!changed && !input && !inputSincePump_) sleep();
+}
+
+void QtHost::sleep() {
+    Level& l = *levels_.back();
+    l.pump.stop();
+    l.sleeping = true;
+    const std::int64_t due = runtime_.scheduler().nextDue(1);
+    if (due < 0) return;
+    const std::int64_t wait = std::clamp<std::int64_t>(due - clock_.elapsed(), 0, INT_MAX);
+    l.wake.start(static_cast<int>(wait));
+}
+
+void QtHost::wake() {
+    inputSincePump_ = true;
+    if (levels_.empty() || finished_) return;
+    Level& l = *levels_.back();
+    if (!l.sleeping) return;
+    l.sleeping = false;
+    l.wake.stop();
+    l.pump.start();
+}
+
+bool QtHost::sleeping() const {
+    return !levels_.empty() && levels_.back()->sleeping;
+}
+
+// ---- Windows ---------------------------------------------------------------------------------
+
+void QtHost::sync() {
+    if (syncing_ || finished_) return;
+    syncing_ = true;
+    const std::vector<Screen*>& screens = runtime_.screens();
+    // A screen that no longer exists takes its window with it.
+    for (Entry& e : entries_) {
+        if (std::find(screens.begin(), screens.end(), e.screen) != screens.end()) continue;
+        if (e.window) dispose(e);
+        e.screen = nullptr;
+    }
+    std::erase_if(entries_, [](const Entry& e) { return e.screen == nullptr; });
+
+    for (Screen* s : screens) {
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [s](const Entry& e) { return e.screen == s; });
+        if (it == entries_.end())
+            it = entries_.insert(entries_.end(), Entry{s, nullptr, s->raiseCount});
+        Entry& e = *it;
+        if (e.window && (!s->isOpen() || e.window->openCount() != s->openCount)) dispose(e);
+        if (!s->isOpen()) continue;
+        if (!e.window) {
+            // A screen opened hidden needs no window until it is first shown.
+            if (!s->visible()) continue;
+            e.window = new ScreenWindow(*this, *s);
+            e.raiseCount = s->raiseCount;
+            s->windowDirty = false;
+            s->controlsDirty = false;
+            showWindow(e.window);
+            continue;
+        }
+        ScreenWindow* w = e.window;
+        if (s->windowDirty) {
+            s->windowDirty = false;
+            w->applyWindow();
+        }
+        if (s->controlsDirty) {
+            s->controlsDirty = false;
+            w->applyControls();
+        }
+        if (s->visible() && !w->isVisible()) {
+            showWindow(w);
+        } else if (!s->visible() && w->isVisible()) {
+            w->hide();
+        }
+        if (e.raiseCount != s->raiseCount) {
+            e.raiseCount = s->raiseCount;
+            if (w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+            }
+        }
+    }
+    syncing_ = false;
+}
+
+void QtHost::showWindow(ScreenWindow* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void QtHost::dispose(Entry& entry) {
+    ScreenWindow* w = entry.window;
+    entry.window = nullptr;
+    // The window may be the one whose event is being handled: hide it now, delete it later.
+    w->detach();
+    w->hide();
+    w->deleteLater();
+    std::erase_if(dying_, [](const QPointer<ScreenWindow>& p) { return p.isNull(); });
+    dying_.emplace_back(w);
+}
+
+ScreenWindow* QtHost::window(const Screen& screen) const {
+    for (const Entry& e : entries_)
+        if (e.screen == &screen) return e.window;
+    return nullptr;
+}
+
+QWidget* QtHost::widget(const Control& control) const {
+    ScreenWindow* w = window(control.screen());
+    return w ? w->widgetOf(control) : nullptr;
+}
+
+QAction* QtHost::action(const Control& control) const {
+    ScreenWindow* w = window(control.screen());
+    return w ? w->actionOf(control) : nullptr;
+}
+
+// ---- Input -----------------------------------------------------------------------------------
+
+void QtHost::afterInput() {
+    sync();
+    finishIfEnded();
+}
+
+void QtHost::click(Control& control) {
+    if (finished_) return;
+    wake();
+    runtime_.click(control);
+    afterInput();
+}
+
+void QtHost::keyPress(Screen& screen, int ch) {
+    if (finished_) return;
+    wake();
+    runtime_.keyPress(screen, ch);
+    afterInput();
+}
+
+void QtHost::mouseMove(Control& control) {
+    if (finished_) return;
+    wake();
+    runtime_.mouseMove(control);
+    afterInput();
+}
+
+void QtHost::mouseMove(Screen& screen) {
+    if (finished_) return;
+    wake();
+    runtime_.mouseMove(screen);
+    afterInput();
+}
+
+void QtHost::closeRequested(Screen& screen) {
+    if (finished_) return;
+    wake();
+    runtime_.closeRequested(screen);
+    afterInput();
+}
+
+void QtHost::moved(Screen& screen, QPoint place) {
+    if (finished_) return;
+    screen.hostMoved(static_cast<Single>(place.x() * 15), static_cast<Single>(place.y() * 15));
+    wake();
+}
+
+void QtHost::resized(Screen& screen, QSize client) {
+    if (finished_) return;
+    screen.hostResized(static_cast<Single>(client.width() * 15),
+                       static_cast<Single>(client.height() * 15));
+    wake();
+}
+
+// ---- Boxes and the end -----------------------------------------------------------------------
+
+Answer QtHost::messageBox(const std::string& text, const std::string& title, Buttons buttons) {
+    const Answer none = buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    if (finished_) return none;
+    sync();
+    MessageBox box(text, title, buttons);
+    boxes_.emplace_back(&box);
+    pushLevel();
+    inputSincePump_ = true;
+    box.exec();
+    popLevel();
+    boxes_.pop_back();
+    return finished_ ? none : box.answer();
+}
+
+bool QtHost::finishIfEnded() {
+    if (!runtime_.ended()) return false;
+    if (finished_) return true;
+    finished_ = true;
+    for (auto& l : levels_) {
+        l->pump.stop();
+        l->wake.stop();
+    }
+    for (Entry& e : entries_)
+        if (e.window) dispose(e);
+    for (const QPointer<QMessageBox>& box : boxes_)
+        if (box) box->done(0);
+    QCoreApplication::exit(0);
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+// The Qt host: one real top-level window per open screen, repainted from the model only where it
+// changed, the runtime's clock pumped from real time by one timer, and QMessageBox for the boxes.
+// It knows nothing of the game, only the runtime's screens.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ui/runtime.h"
+
+class QAction;
+class QMessageBox;
+class QWidget;
+
+namespace ui {
+
+class ScreenWindow;
+
+class QtHost : public Host {
+  public:
+    // About a frame: the game's 1 ms timers tick once per pump.
+    static constexpr int kPumpMs = 15;
+
+    explicit QtHost(Runtime& runtime);
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    // Brings the windows in line with the screens: builds, rebuilds, updates, shows, hides and
+    // destroys them. Only what the model marked dirty is touched.
+    void sync();
+
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
+
+    // Input from the windows: each goes to the runtime, then the windows follow the model.
+    void click(Control& control);
+    void keyPress(Screen& screen, int ch);
+    void mouseMove(Control& control);
+    void mouseMove(Screen& screen);
+    void closeRequested(Screen& screen);
+    // The player moved or resized a window (logical pixels; size of the client area).
+    void moved(Screen& screen, QPoint place);
+    void resized(Screen& screen, QSize client);
+
+    // Observation, for tests.
+    ScreenWindow* window(const Screen& screen) const;
+    QWidget* widget(const Control& control) const;
+    QAction* action(const Control& control) const;
+    // Whether the host has stopped pumping until the next input or due timer.
+    bool sleeping() const;
+    std::uint64_t pumps() const { return pumps_; }
+    std::int64_t elapsed() const { return clock_.elapsed(); }
+
+  private:
+    struct Entry {
+        Screen* screen;
+        ScreenWindow* window;
+        unsigned raiseCount;
+    };
+    // One pump timer and one wake-up timer per nesting of message boxes: Qt does not fire a
+    // timer again while its own handler waits in a box, so each box brings its own.
+    struct Level {
+        QTimer pump;
+        QTimer wake;
+        bool sleeping = false;
+    };
+
+    void pump();
+    void sleep();
+    void wake();
+    void pushLevel();
+    void popLevel();
+    void afterInput();
+    bool finishIfEnded();
+    void dispose(Entry& entry);
+    void showWindow(ScreenWindow* window);
+
+    Runtime& runtime_;
+    QElapsedTimer clock_;
+    std::vector<std::unique_ptr<Level>> levels_;
+    std::vector<Entry> entries_;
+    std::vector<QPointer<QMessageBox>> boxes_;
+    std::vector<QPointer<ScreenWindow>> dying_;
+    bool inputSincePump_ = true;
+    bool finished_ = false;
+    bool syncing_ = false;
+    std::uint64_t pumps_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,430 @@
+#include "ui/qt/screen_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ui/qt/client_surface.h"
+#include "ui/qt/game_fonts.h"
+#include "ui/qt/image_widget.h"
+#include "ui/qt/label_widget.h"
+#include "ui/qt/option_widget.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/svg_cache.h"
+#include "ui/runtime.h"
+
+namespace ui {
+
+namespace {
+
+// Twips to logical pixels.
+int px(Single twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QColor qcolor(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+Qt::WindowFlags flagsFor(const ScreenDesign& d) {
+    // A window without a task-bar entry is a tool window to the window manager.
+    Qt::WindowFlags f = d.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (d.border == Border::None) return f | Qt::FramelessWindowHint;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (d.closeButton) f |= Qt::WindowCloseButtonHint;
+    if (d.minButton) f |= Qt::WindowMinimizeButtonHint;
+    if (d.maxButton && d.border == Border::Sizable) f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+bool windowed(Kind k) {
+    return k == Kind::Button || k == Kind::Option;
+}
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(QtHost& host, Screen& screen)
+    : QWidget(nullptr, flagsFor(screen.design())),
+      host_(host),
+      screen_(&screen),
+      openCount_(screen.openCount) {
+    const ScreenDesign& d = screen.design();
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    if (d.icon) setWindowIcon(SvgCache::instance().icon(d.icon));
+    surface_ = new ClientSurface(this, d.back);
+    surface_->installEventFilter(this);
+
+    items_.reserve(screen.controls().size());
+    for (Control* c : screen.controls())
+        items_.push_back({c, nullptr, nullptr, nullptr});
+    if (screen.hasMenu()) buildMenus();
+    buildControls();
+
+    applyWindow();
+    for (Item& item : items_) {
+        applyControl(item);
+        item.control->dirty = false;
+    }
+}
+
+ScreenWindow::~ScreenWindow() = default;
+
+void ScreenWindow::detach() {
+    screen_ = nullptr;
+    pressed_ = nullptr;
+    surface_->lines().clear();
+    for (Item& item : items_)
+        item.control = nullptr;
+}
+
+void ScreenWindow::buildMenus() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setFocusPolicy(Qt::NoFocus);
+
+    // A menu control that other menu controls name as their menu holds them; the others are
+    // commands. Menus without a menu of their own sit in the bar.
+    auto holdsItems = [this](const Control* c) {
+        for (const Item& other : items_)
+            if (other.control->kind() == Kind::Menu && other.control->menu() &&
+                c->name() == other.control->menu())
+                return true;
+        return false;
+    };
+    auto menuNamed = [this](const char* name) -> QMenu* {
+        for (const Item& other : items_)
+            if (other.menu && other.control->name() == name) return other.menu;
+        return nullptr;
+    };
+    for (Item& item : items_) {
+        Control* c = item.control;
+        if (c->kind() != Kind::Menu) continue;
+        QMenu* parent = c->menu() ? menuNamed(c->menu()) : nullptr;
+        if (holdsItems(c) || !c->menu()) {
+            item.menu = parent ? parent->addMenu(QString()) : menuBar_->addMenu(QString());
+            item.action = item.menu->menuAction();
+        } else if (c->caption() == "-") {
+            item.action = parent ? parent->addSeparator() : menuBar_->addSeparator();
+        } else {
+            item.action = parent ? parent->addAction(QString()) : menuBar_->addAction(QString());
+        }
+        if (!item.menu) {
+            connect(item.action, &QAction::triggered, this, [this, c] {
+                if (screen_) host_.click(*c);
+            });
+        }
+    }
+    menuHeight_ = menuBar_->sizeHint().height();
+}
+
+void ScreenWindow::buildControls() {
+    for (Item& item : items_) {
+        Control* c = item.control;
+        QWidget* w = nullptr;
+        switch (c->kind()) {
+            case Kind::Label:
+                w = new LabelWidget(surface_);
+                break;
+            case Kind::Image:
+                w = new ImageWidget(surface_);
+                break;
+            case Kind::Button: {
+                auto* b = new QPushButton(surface_);
+                b->setFocusPolicy(Qt::NoFocus);  // keys go to the screen
+                b->setAutoDefault(false);
+                connect(b, &QPushButton::clicked, this, [this, c] {
+                    if (screen_) host_.click(*c);
+                });
+                w = b;
+                break;
+            }
+            case Kind::Option: {
+                auto* o = new OptionWidget(surface_);
+                connect(o, &QAbstractButton::clicked, this, [this, c] {
+                    if (screen_) host_.click(*c);
+                });
+                w = o;
+                break;
+            }
+            case Kind::Line:
+                surface_->lines().push_back(c);
+                continue;
+            default:
+                continue;  // menus live in the bar; stores and timers show nothing
+        }
+        w->setMouseTracking(true);
+        w->setAttribute(Qt::WA_NoMousePropagation);
+        w->installEventFilter(this);
+        item.widget = w;
+    }
+    // Buttons and option buttons are windows of their own in the classic toolkit: they stay
+    // above the labels, images and lines that are drawn on the window's surface.
+    for (Item& item : items_)
+        if (item.widget && windowed(item.control->kind())) item.widget->raise();
+}
+
+void ScreenWindow::applyWindow() {
+    if (!screen_) return;
+    const Screen& s = *screen_;
+    applying_ = true;
+    const QString caption = QString::fromStdString(s.peekCaption());
+    if (caption != windowTitle()) setWindowTitle(caption);
+
+    const QSize size(std::max(0, px(s.peekClientWidth())),
+                     std::max(0, px(s.peekClientHeight())) + menuHeight_);
+    if (size != requestedSize_) {
+        requestedSize_ = size;
+        if (s.design().border == Border::Sizable) {
+            resize(size);
+        } else {
+            setFixedSize(size);
+        }
+    }
+    layoutChildren();
+
+    const QPoint target = keepOnDesktop(QPoint(px(s.peekLeft()), px(s.peekTop())), size);
+    if (!placed_ || target != requestedPos_) {
+        placed_ = true;
+        requestedPos_ = target;
+        move(target);
+    }
+    applying_ = false;
+}
+
+void ScreenWindow::applyControls() {
+    if (!screen_) return;
+    for (Item& item : items_) {
+        if (!item.control->dirty) continue;
+        applyControl(item);
+        item.control->dirty = false;
+    }
+}
+
+void ScreenWindow::applyControl(Item& item) {
+    const Control& c = *item.control;
+    switch (c.kind()) {
+        case Kind::Menu: {
+            const QString text = QString::fromStdString(c.caption());
+            if (item.action->text() != text) item.action->setText(text);
+            item.action->setVisible(c.visible());
+            item.action->setEnabled(c.enabled());
+            return;
+        }
+        case Kind::Line:
+            surface_->update();
+            return;
+        default:
+            break;
+    }
+    QWidget* w = item.widget;
+    if (!w) return;
+    const QRect place(px(c.left()), px(c.top()), std::max(0, px(c.width())),
+                      std::max(0, px(c.height())));
+    if (w->geometry() != place) w->setGeometry(place);
+    const QFont font = gameFont(c.font());
+    if (w->font() != font) w->setFont(font);
+    switch (c.kind()) {
+        case Kind::Label: {
+            auto* label = static_cast<LabelWidget*>(w);
+            label->setCaption(c.caption());
+            label->setColors(c.foreColor(), c.backColor(), c.transparent());
+            label->setAlign(c.align());
+            label->setLooksEnabled(c.enabled());
+            break;
+        }
+        case Kind::Image:
+            static_cast<ImageWidget*>(w)->setPicture(c.picture(), c.stretch());
+            break;
+        case Kind::Button: {
+            auto* b = static_cast<QPushButton*>(w);
+            const QString text = QString::fromStdString(c.caption());
+            if (b->text() != text) b->setText(text);
+            b->setEnabled(c.enabled());
+            break;
+        }
+        case Kind::Option: {
+            auto* o = static_cast<OptionWidget*>(w);
+            const QString text = QString::fromStdString(c.caption());
+            if (o->text() != text) o->setText(text);
+            o->setEnabled(c.enabled());
+            o->setChecked(c.value());
+            QPalette pal = o->palette();
+            const QColor fore = qcolor(c.foreColor()), back = qcolor(c.backColor());
+            if (pal.color(QPalette::WindowText) != fore || pal.color(QPalette::Window) != back) {
+                pal.setColor(QPalette::WindowText, fore);
+                pal.setColor(QPalette::Window, back);
+                o->setPalette(pal);
+            }
+            o->setAutoFillBackground(!c.transparent());
+            break;
+        }
+        default:
+            break;
+    }
+    w->setVisible(c.visible());
+}
+
+void ScreenWindow::layoutChildren() {
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuHeight_);
+    surface_->setGeometry(0, menuHeight_, width(), std::max(0, height() - menuHeight_));
+}
+
+QSize ScreenWindow::frameExtra() const {
+    // Once the window manager has framed the window, its real frame; before, the frame the
+    // game's metrics assume for this border style.
+    if (isVisible()) {
+        const QSize extra = frameGeometry().size() - size();
+        if (!extra.isEmpty()) return extra;
+    }
+    if (!screen_) return {};
+    const FrameMetrics m = frameMetrics(screen_->design().border, false);
+    return QSize(px(m.width), px(m.height));
+}
+
+QPoint ScreenWindow::keepOnDesktop(QPoint place, QSize size) const {
+    const QRect frame(place, size + frameExtra());
+    QRect best;
+    qint64 bestArea = -1;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect avail = s->availableGeometry();
+        if (avail.contains(frame)) return place;
+        const QRect common = avail.intersected(frame);
+        const qint64 area = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = avail;
+        }
+    }
+    if (bestArea <= 0 && QGuiApplication::primaryScreen())
+        best = QGuiApplication::primaryScreen()->availableGeometry();
+    if (best.isEmpty()) return place;
+    // Right and bottom edges first, so that a window larger than the desktop shows its top left.
+    int x = std::min(place.x(), best.x() + best.width() - frame.width());
+    int y = std::min(place.y(), best.y() + best.height() - frame.height());
+    x = std::max(x, best.x());
+    y = std::max(y, best.y());
+    return QPoint(x, y);
+}
+
+QWidget* ScreenWindow::surface() const {
+    return surface_;
+}
+
+QWidget* ScreenWindow::widgetOf(const Control& control) const {
+    for (const Item& item : items_)
+        if (item.control == &control) return item.widget;
+    return nullptr;
+}
+
+QAction* ScreenWindow::actionOf(const Control& control) const {
+    for (const Item& item : items_)
+        if (item.control == &control) return item.action;
+    return nullptr;
+}
+
+ScreenWindow::Item* ScreenWindow::itemOf(const QObject* widget) {
+    for (Item& item : items_)
+        if (item.widget == widget) return &item;
+    return nullptr;
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!screen_ || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+                     type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
+        return false;
+    if (watched == surface_) {
+        if (type == QEvent::MouseMove) host_.mouseMove(*screen_);
+        return false;
+    }
+    Item* item = itemOf(watched);
+    if (!item || !item->control) return false;
+    Control* c = item->control;
+    const bool ownWindow = windowed(c->kind());
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (type) {
+        case QEvent::MouseMove:
+            // Over a disabled control the mouse moves over the window's surface.
+            if (c->enabled()) {
+                host_.mouseMove(*c);
+            } else {
+                host_.mouseMove(*screen_);
+            }
+            return !ownWindow;
+        case QEvent::MouseButtonPress:
+            if (ownWindow) return false;
+            if (mouse->button() == Qt::LeftButton) pressed_ = c;
+            return true;
+        case QEvent::MouseButtonRelease: {
+            if (ownWindow) return false;
+            if (mouse->button() != Qt::LeftButton) return true;
+            const bool hit = pressed_ == c && static_cast<QWidget*>(watched)->rect().contains(
+                                                  mouse->position().toPoint());
+            pressed_ = nullptr;
+            if (hit) host_.click(*c);
+            return true;
+        }
+        default:
+            // The second press of a double click raises no second click on a label or image.
+            return !ownWindow;
+    }
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    if (!screen_) return;
+    int ch = 0;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ch = kEnter;
+            break;
+        case Qt::Key_Escape:
+            ch = kEscape;
+            break;
+        default:
+            // Alt and the logo key make commands (access keys), not typed characters.
+            if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) break;
+            if (!event->text().isEmpty()) ch = event->text().at(0).unicode();
+    }
+    if (ch == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    host_.keyPress(*screen_, ch);
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    // The game decides what the close button does; the window goes when the screen closes.
+    event->ignore();
+    if (screen_) host_.closeRequested(*screen_);
+}
+
+void ScreenWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!screen_ || applying_ || !event->spontaneous() || !isVisible()) return;
+    if (pos() == requestedPos_) return;
+    requestedPos_ = pos();
+    host_.moved(*screen_, pos());
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutChildren();
+    if (!screen_ || applying_ || !event->spontaneous() || !isVisible()) return;
+    if (size() == requestedSize_) return;
+    requestedSize_ = size();
+    if (screen_->design().border != Border::Sizable) return;
+    host_.resized(*screen_, QSize(width(), std::max(0, height() - menuHeight_)));
+}
+
+}  // namespace ui
