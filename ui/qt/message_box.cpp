@@ -2,8 +2,13 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QSpacerItem>
 
 namespace ui {
 
@@ -15,6 +20,17 @@ MessageBox::MessageBox(const std::string& text, const std::string& title, Button
     setWindowModality(Qt::ApplicationModal);
     setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     if (buttons == Buttons::Ok) setEscapeButton(QMessageBox::Ok);
+    // Plain buttons, as the game's boxes have.
+    for (QAbstractButton* b : this->buttons())
+        b->setIcon(QIcon());
+    // Wide enough for its title (the desktop shows the program's name for an empty one), as
+    // the classic boxes are.
+    const QString shown = title.empty() ? QCoreApplication::applicationName() : windowTitle();
+    const int wanted = QFontMetrics(QGuiApplication::font()).horizontalAdvance(shown) + 120;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 Answer MessageBox::answer() const {

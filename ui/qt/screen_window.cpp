@@ -110,13 +110,15 @@ void ScreenWindow::buildMenus() {
         Control* c = item.control;
         if (c->kind() != Kind::Menu) continue;
         QMenu* parent = c->menu() ? menuNamed(c->menu()) : nullptr;
+        // Captions now, so that the bar's height is that of its real texts.
+        const QString caption = QString::fromStdString(c->caption());
         if (holdsItems(c) || !c->menu()) {
-            item.menu = parent ? parent->addMenu(QString()) : menuBar_->addMenu(QString());
+            item.menu = parent ? parent->addMenu(caption) : menuBar_->addMenu(caption);
             item.action = item.menu->menuAction();
         } else if (c->caption() == "-") {
             item.action = parent ? parent->addSeparator() : menuBar_->addSeparator();
         } else {
-            item.action = parent ? parent->addAction(QString()) : menuBar_->addAction(QString());
+            item.action = parent ? parent->addAction(caption) : menuBar_->addAction(caption);
         }
         if (!item.menu) {
             connect(item.action, &QAction::triggered, this, [this, c] {
