@@ -1,5 +1,6 @@
-// A small screen for the Qt host's tests: a label, a default and a cancel button, two option
-// buttons, an image of a missing asset, a line and two timers whose handlers the tests fill in.
+// A small screen for the Qt host's tests: a transparent label, a default and a cancel button, two
+// option buttons, an image of a missing asset, a line and two timers whose handlers the tests fill
+// in.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,12 @@ namespace qt_tests {
 struct PadControls {
     explicit PadControls(ui::Screen& s)
         : label(s, ui::Kind::Label, "label",
-                {.left = 150, .top = 150, .width = 1500, .height = 300, .caption = "0"}),
+                {.left = 150,
+                 .top = 150,
+                 .width = 1500,
+                 .height = 300,
+                 .caption = "0",
+                 .transparent = true}),
           ok(s, ui::Kind::Button, "ok",
              {.left = 150,
               .top = 600,

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "shell/game.h"
 #include "tests/qt/pad_form.h"
@@ -82,6 +83,7 @@ TEST_F(QtHostTest, OneWindowPerOpenScreenAtTheModelsPlaceAndSize) {
     EXPECT_EQ(static_cast<ui::LabelWidget*>(widget(c.Label1))->caption(), "Vandrosk");
     EXPECT_EQ(widget(c.Image1)->geometry(), QRect(112, 72, 265, 297));
     EXPECT_EQ(static_cast<ui::ImageWidget*>(widget(c.Image1))->picture(), c.Image1.picture());
+    EXPECT_EQ(widget(c.Image2)->geometry(), QRect(184, 376, 120, 50));  // its natural size
     // The pictures are compiled in at :/assets/<name>.svg.
     EXPECT_TRUE(ui::SvgCache::instance().has("emblem"));
     EXPECT_FALSE(ui::SvgCache::instance().pixmap("emblem", QSize(265, 297), 1).isNull());
@@ -139,6 +141,27 @@ TEST_F(QtHostTest, AWindowOffTheDesktopIsShownOnItWithoutChangingTheModel) {
     EXPECT_EQ(w->pos(), QPoint(100, 80));
 }
 
+TEST_F(QtHostTest, ThePlayersMovesAndResizesReachTheModel) {
+    PadForm pad(runtime, "Pad");
+    show(pad);
+    ui::ScreenWindow* w = host.window(pad);
+    ASSERT_NE(w, nullptr);
+    // What the window system reports, as when the player drags the frame.
+    w->windowHandle()->setFramePosition(QPoint(150, 90));
+    w->windowHandle()->resize(300, 200);
+    runFor(50);
+    EXPECT_EQ(pad.peekLeft(), 2250);
+    EXPECT_EQ(pad.peekTop(), 1350);
+    EXPECT_EQ(pad.peekClientWidth(), 4500);
+    EXPECT_EQ(pad.peekClientHeight(), 3000);
+    EXPECT_EQ(w->surface()->size(), QSize(300, 200));
+    // The game's own change of place still moves the window.
+    runtime.dispatch([&] { pad.move(600, 450); });
+    host.sync();
+    EXPECT_EQ(w->pos(), QPoint(40, 30));
+    EXPECT_EQ(pad.peekLeft(), 600);
+}
+
 TEST_F(QtHostTest, ClicksKeysAndMouseMovesReachTheRuntime) {
     PadForm pad(runtime, "Pad");
     show(pad);
@@ -177,8 +200,11 @@ TEST_F(QtHostTest, ClicksKeysAndMouseMovesReachTheRuntime) {
     EXPECT_GE(pad.surfaceMoves, 1);
     EXPECT_EQ(pad.hovers, hovers);
 
-    // A picture whose asset is missing draws nothing.
+    // A picture whose asset is missing draws nothing; lines are drawn on the surface.
     EXPECT_FALSE(widget(c.ghost)->grab().isNull());
+    const QImage surface = w->surface()->grab().toImage();
+    EXPECT_EQ(surface.pixelColor(50, 110), QColor(255, 0, 0));
+    EXPECT_EQ(surface.pixelColor(50, 100), QColor(255, 255, 255));
 
     // A disabled screen keeps its look but takes no input.
     runtime.dispatch([&] { pad.setEnabled(false); });
