@@ -135,7 +135,9 @@ constexpr const FindRow* findOfRoll(ui::Integer roll) {
 constexpr bool tablesDisjoint() {
     for (int n = -1; n <= 700; ++n) {
         const auto v = static_cast<ui::Integer>(n);
-        int meanings = (bossOfNumber(v) ? 1 : 0) + (isFindNumber(v) ? 1 : 0);
+        int meanings = isFindNumber(v) ? 1 : 0;
+        for (const BossRow& row : kBossRows)
+            meanings += row.number == v ? 1 : 0;
         for (const MonsterRow& row : kMonsterRows)
             meanings += listed(row.numbers, v) ? 1 : 0;
         int finds = 0;
