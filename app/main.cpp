@@ -9,6 +9,10 @@
 #include "ui/runtime.h"
 
 int main(int argc, char* argv[]) {
+    // The game puts its windows at places of its own (the status panel beside the dungeon),
+    // which Wayland does not allow clients to do; under a Wayland session, X11 does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrosk"));
     QApplication::setApplicationVersion(QStringLiteral("1.31"));

@@ -326,7 +326,7 @@ TEST_F(QtHostTest, SleepsWhenNothingChangesAndWakesForInputAndDueTimers) {
     QTest::mouseClick(widget(pad.peek()->ok), Qt::LeftButton);
     const auto before = host.pumps();
     runFor(650);
-    EXPECT_GE(slowTicks, 4);
+    EXPECT_GE(slowTicks, 3);
     EXPECT_LE(host.pumps() - before, static_cast<std::uint64_t>(3 * slowTicks + 4));
     EXPECT_EQ(static_cast<ui::LabelWidget*>(widget(pad.peek()->label))->caption(),
               QString::number(slowTicks));

@@ -144,6 +144,7 @@ void ScreenWindow::buildControls() {
                 auto* b = new QPushButton(surface_);
                 b->setFocusPolicy(Qt::NoFocus);  // keys go to the screen
                 b->setAutoDefault(false);
+                b->setDefault(c->isDefault());  // the look of the button Enter presses
                 connect(b, &QPushButton::clicked, this, [this, c] {
                     if (screen_) host_.click(*c);
                 });
