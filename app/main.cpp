@@ -1,5 +1,9 @@
 // Vandrosk: the game in real windows.
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
 
 #include "shell/game.h"
 #include "ui/qt/game_fonts.h"
@@ -7,6 +11,30 @@
 #include "ui/qt/svg_cache.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
+
+namespace {
+
+// For the start-up benchmark only (bench/run_all.sh sets VANDROSK_BENCH_FIRST_PAINT): prints the
+// wall-clock time of the first paint of a window, so the script can measure exec to first paint.
+class FirstPaintStamp : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window()->isVisible()) {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+                std::fprintf(stderr, "first-paint %lld\n", static_cast<long long>(ns));
+                std::fflush(stderr);
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // The game puts its windows at places of its own (the status panel beside the dungeon),
@@ -17,6 +45,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vandrosk"));
     QApplication::setApplicationVersion(QStringLiteral("1.31"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vandrosk"));
+    FirstPaintStamp stamp;
+    if (!qEnvironmentVariableIsEmpty("VANDROSK_BENCH_FIRST_PAINT")) app.installEventFilter(&stamp);
     ui::loadGameFonts();
     QApplication::setWindowIcon(ui::SvgCache::instance().icon("icon"));
 

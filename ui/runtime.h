@@ -48,6 +48,10 @@ public:
     // One visit: every running timer whose due time has come ticks once.
     void pump(std::int64_t now);
     std::int64_t now() const { return now_; }
+    // Moves the clock forward without a visit (a host that skipped pumps which changed nothing).
+    void advanceTo(std::int64_t now) {
+        if (now > now_) now_ = now;
+    }
     // Earliest due time among running timers with an interval above `minInterval` ms; -1 none.
     std::int64_t nextDue(int minInterval) const;
     std::size_t runningCount() const;

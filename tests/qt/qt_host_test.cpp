@@ -325,7 +325,10 @@ TEST_F(QtHostTest, SleepsWhenNothingChangesAndWakesForInputAndDueTimers) {
     // between its ticks.
     QTest::mouseClick(widget(pad.peek()->ok), Qt::LeftButton);
     const auto before = host.pumps();
-    runFor(650);
+    // Started from input after a long sleep, it counts from the click, not from the last pump.
+    runFor(40);
+    EXPECT_EQ(slowTicks, 0);
+    runFor(610);
     EXPECT_GE(slowTicks, 3);
     EXPECT_LE(host.pumps() - before, static_cast<std::uint64_t>(3 * slowTicks + 4));
     EXPECT_EQ(static_cast<ui::LabelWidget*>(widget(pad.peek()->label))->caption(),

@@ -40,6 +40,7 @@ public:
     std::function<void()> onFast, onSlow, onButton, onOutside, onLabel, onOption;
     std::function<void(int)> onKey;
     int loads = 0;
+    long fastTicks = 0, slowTicks = 0;
     int ownValue = 0;  // a value of the screen itself: it outlives closing
 
     void keyPress(int ch) override {
@@ -48,8 +49,16 @@ public:
 
 protected:
     void wire(ProbeControls& c) override {
-        c.fast.onTick = [this] { if (onFast) onFast(); };
-        c.slow.onTick = [this] { if (onSlow) onSlow(); };
+        // Each tick shows its count, so every tick is a change the host sees (a handler that
+        // changes nothing may be skipped by the headless host, as the Qt host sleeps).
+        c.fast.onTick = [this, &c] {
+            c.image.setLeft(static_cast<ui::Single>(++fastTicks));
+            if (onFast) onFast();
+        };
+        c.slow.onTick = [this, &c] {
+            c.image.setTop(static_cast<ui::Single>(++slowTicks));
+            if (onSlow) onSlow();
+        };
         c.button.onClick = [this] { if (onButton) onButton(); };
         c.outside.onClick = [this] { if (onOutside) onOutside(); };
         c.label.onClick = [this] { if (onLabel) onLabel(); };

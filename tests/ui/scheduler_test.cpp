@@ -133,4 +133,26 @@ TEST(Scheduler, ABoxKeepsOtherTimersTickingAndItsOwnTimerDoesNotReenter) {
     EXPECT_EQ(answer, ui::Answer::No);
 }
 
+TEST(HeadlessHost, PumpsThatChangeNothingAreSkippedUpToTheNextSlowerTimer) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    std::vector<std::int64_t> slowTicks;
+    s.onSlow = [&] { slowTicks.push_back(rig.runtime.now()); };
+    auto& c = s.ui();
+    c.slow.setEnabled(true);
+    // A poller like the game's: copies a value into a label, the same value most of the time.
+    c.fast.onTick = [&] { c.label.setCaption(std::to_string(slowTicks.size())); };
+    c.fast.setEnabled(true);
+    const auto before = rig.host.pumps();
+    rig.host.wait(1000);
+    EXPECT_EQ(rig.host.now(), 1000);
+    // The slower timer keeps its times exactly; the idle 1 ms ticks between are skipped.
+    EXPECT_EQ(slowTicks, (std::vector<std::int64_t>{100, 200, 300, 400, 500, 600, 700, 800, 900,
+                                                    1000}));
+    EXPECT_LT(rig.host.pumps() - before, 40u);
+    EXPECT_EQ(c.label.caption(), "9");  // the poller saw every change (the last at 1000 is new)
+    rig.host.wait(1);
+    EXPECT_EQ(c.label.caption(), "10");
+}
+
 }  // namespace

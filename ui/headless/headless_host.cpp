@@ -9,7 +9,17 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::wait(std::int64_t ms) {
-    for (std::int64_t i = 0; i < ms && !runtime_.ended(); ++i) runtime_.pump(++now_);
+    const std::int64_t end = now_ + ms;
+    while (now_ < end && !runtime_.ended()) {
+        ++pumps_;
+        if (runtime_.pump(++now_)) continue;
+        // Nothing changed: the 1 ms pollers would find the same state on every pump until a
+        // slower timer is due, so their skipped ticks are unobservable. Go straight there.
+        const std::int64_t next = runtime_.scheduler().nextDue(1);
+        const std::int64_t target = next < 0 || next > end ? end : next - 1;
+        if (target > now_) now_ = target;
+        runtime_.scheduler().advanceTo(now_);
+    }
 }
 
 Answer HeadlessHost::messageBox(const std::string& text, const std::string& title,

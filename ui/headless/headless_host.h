@@ -16,9 +16,12 @@ public:
     explicit HeadlessHost(Runtime& runtime);
     ~HeadlessHost() override;
 
-    // Advances virtual time by `ms`, pumping every millisecond; stops early at the end.
+    // Advances virtual time by `ms`, pumping every millisecond while pumps change something;
+    // after a pump that changed nothing it goes straight to the next due timer slower than
+    // 1 ms, as the Qt host sleeps. Stops early at the end of the program.
     void wait(std::int64_t ms);
     std::int64_t now() const { return now_; }
+    std::uint64_t pumps() const { return pumps_; }
 
     // Queues the answer to the next message box, given after `afterMs` of virtual time with the
     // box open.
@@ -42,6 +45,7 @@ private:
     Runtime& runtime_;
     std::deque<Scripted> answers_;
     std::int64_t now_ = 0;
+    std::uint64_t pumps_ = 0;
 };
 
 }  // namespace ui

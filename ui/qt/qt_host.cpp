@@ -90,6 +90,9 @@ void QtHost::sleep() {
 
 void QtHost::wake() {
     inputSincePump_ = true;
+    // A timer that the input's handler starts counts from now, not from the last pump, which
+    // may lie seconds back when the host slept.
+    runtime_.scheduler().advanceTo(clock_.elapsed());
     if (levels_.empty() || finished_) return;
     Level& l = *levels_.back();
     if (!l.sleeping) return;
