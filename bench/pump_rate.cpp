@@ -16,22 +16,23 @@ namespace {
 
 struct Controls {
     explicit Controls(ui::Screen& s)
-        : label(s, ui::Kind::Label, "label", {.left = 120, .top = 120, .width = 2400, .height = 400}),
+        : label(s, ui::Kind::Label, "label",
+                {.left = 120, .top = 120, .width = 2400, .height = 400}),
           timer(s, ui::Kind::Timer, "timer", {.interval = 1}) {}
     ui::Control label, timer;
 };
 
 class Ticker : public ui::Form<Controls> {
-public:
+  public:
     explicit Ticker(ui::Runtime& rt) : Form(rt, "Ticker", design()) {}
     long ticks = 0;
 
-protected:
+  protected:
     void wire(Controls& c) override {
         c.timer.onTick = [this, &c] { c.label.setCaption(std::to_string(++ticks)); };
     }
 
-private:
+  private:
     static ui::ScreenDesign design() {
         ui::ScreenDesign d;
         d.caption = "pump rate";

@@ -3,7 +3,8 @@
 #   - ms from exec to the first painted window (median of 7 starts, under Xvfb, no window manager)
 #   - peak RSS and CPU % of one core over 10 s idle on the title screen
 #   - how often a 1 ms game timer ticks in the Qt host while a screen keeps changing
-#   - virtual ms per wall ms of the headless host with sixteen running 1 ms timers
+#   - virtual ms per wall ms of the headless host with sixteen running 1 ms timers (pollers
+#     whose value changes every 100 ms, and the worst case of a change on every tick)
 #   - encounter checks per second of the dungeon screen on virtual time
 set -euo pipefail
 build=${1:-build}
@@ -70,8 +71,7 @@ echo "== headless host"
 if [ -x "$build/bench/runtime_bench" ]; then
     "$build/bench/runtime_bench" --benchmark_min_time=2 2>/dev/null |
         awk '/HeadlessSixteen/ {for (i = 1; i <= NF; i++) if ($i ~ /virtual_ms_per_wall_ms/) {
-             sub("virtual_ms_per_wall_ms=", "", $i); print "headless, sixteen 1 ms timers: " $i \
-             " virtual ms per wall ms"}}'
+             sub("virtual_ms_per_wall_ms=", "", $i); print $1 ": " $i " virtual ms per wall ms"}}'
 fi
 echo "== encounter checks"
 "$build/vandrosk-sim" encounters

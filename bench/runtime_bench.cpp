@@ -1,7 +1,11 @@
 // How fast the headless host runs the game's kind of load: sixteen running 1 ms timers whose
-// handlers update a label, pumped every virtual millisecond. Prints virtual ms per wall ms.
+// handlers update a label, on virtual time. Prints virtual ms per wall ms.
+//   Pollers: the handlers copy a value into the label, as the game's 1 ms timers do; the value
+//            changes every 100 ms (a slower timer's step), so most pumps change nothing.
+//   Busy:    every tick writes a new caption, so no pump can be skipped: the worst case.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "ui/headless/headless_host.h"
@@ -12,44 +16,59 @@
 namespace {
 
 struct SixteenTimers {
-    explicit SixteenTimers(ui::Screen& s) : label(s, ui::Kind::Label, "label", {.width = 900}) {
+    explicit SixteenTimers(ui::Screen& s)
+        : label(s, ui::Kind::Label, "label", {.width = 900}),
+          step(s, ui::Kind::Timer, "step", {.interval = 100}) {
         for (int i = 0; i < 16; ++i)
             timers[i].emplace(s, ui::Kind::Timer, "Timer", ui::Props{.interval = 1}, i);
     }
-    ui::Control label;
+    ui::Control label, step;
     std::optional<ui::Control> timers[16];
 };
 
 class Poller : public ui::Form<SixteenTimers> {
-public:
-    explicit Poller(ui::Runtime& rt) : Form(rt, "Poller", ui::ScreenDesign{}) {}
-    long counter = 0;
+  public:
+    Poller(ui::Runtime& rt, bool busy) : Form(rt, "Poller", ui::ScreenDesign{}), busy_(busy) {}
+    long ticks = 0;
+    long value = 0;
 
-protected:
+  protected:
     void wire(SixteenTimers& c) override {
+        c.step.onTick = [this] { ++value; };
         for (auto& t : c.timers)
             t->onTick = [this, &c] {
-                // A poller: copies a value into a label, as the game's 1 ms timers do.
-                ++counter;
-                c.label.setCaption(std::to_string(counter & 1023));
+                ++ticks;
+                c.label.setCaption(std::to_string(busy_ ? ticks : value));
             };
     }
+
+  private:
+    bool busy_;
 };
 
-void HeadlessSixteenOneMsTimers(benchmark::State& state) {
+void run(benchmark::State& state, bool busy) {
     ui::SeededRandom random(1);
     ui::Runtime runtime(random);
     ui::HeadlessHost host(runtime);
-    Poller poller(runtime);
+    Poller poller(runtime, busy);
     poller.show();
     const std::int64_t start = host.now();
-    for (auto _ : state) host.wait(1000);  // one virtual second per iteration
+    for (auto _ : state)
+        host.wait(1000);  // one virtual second per iteration
     const double virtualMs = static_cast<double>(host.now() - start);
     state.counters["virtual_ms_per_wall_ms"] =
         benchmark::Counter(virtualMs / 1000.0, benchmark::Counter::kIsRate);
-    state.counters["ticks"] = static_cast<double>(poller.counter);
+    state.counters["ticks_per_virtual_s"] = static_cast<double>(poller.ticks) / virtualMs * 1000;
 }
-BENCHMARK(HeadlessSixteenOneMsTimers)->Unit(benchmark::kMillisecond);
+
+void HeadlessSixteenPollers(benchmark::State& state) {
+    run(state, false);
+}
+void HeadlessSixteenBusyTimers(benchmark::State& state) {
+    run(state, true);
+}
+BENCHMARK(HeadlessSixteenPollers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessSixteenBusyTimers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,6 +20,8 @@ ui::ScreenDesign windowDesign() {
 
 }  // namespace
 
-FightScreen::FightScreen(Game& game) : Form(game.runtime, "Form3", windowDesign()), game_(game) { (void)game_; }
+FightScreen::FightScreen(Game& game) : Form(game.runtime, "Form3", windowDesign()), game_(game) {
+    (void)game_;
+}
 
 }  // namespace vandrosk

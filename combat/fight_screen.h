@@ -9,13 +9,13 @@ class Game;
 
 // Form3: the fight screen, where the hero fights one monster by turns.
 class FightScreen : public ui::Form<ui::NoControls> {
-public:
+  public:
     explicit FightScreen(Game& game);
 
-protected:
+  protected:
     void wire(ui::NoControls&) override {}
 
-private:
+  private:
     Game& game_;
 };
 

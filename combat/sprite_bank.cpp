@@ -16,6 +16,8 @@ ui::ScreenDesign windowDesign() {
 
 }  // namespace
 
-SpriteBank::SpriteBank(Game& game) : Form(game.runtime, "Form7", windowDesign()), game_(game) { (void)game_; }
+SpriteBank::SpriteBank(Game& game) : Form(game.runtime, "Form7", windowDesign()), game_(game) {
+    (void)game_;
+}
 
 }  // namespace vandrosk

@@ -9,13 +9,13 @@ class Game;
 
 // Form7: the sprite bank, never shown; it holds the weapons' animation frames.
 class SpriteBank : public ui::Form<ui::NoControls> {
-public:
+  public:
     explicit SpriteBank(Game& game);
 
-protected:
+  protected:
     void wire(ui::NoControls&) override {}
 
-private:
+  private:
     Game& game_;
 };
 

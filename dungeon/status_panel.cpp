@@ -19,6 +19,8 @@ ui::ScreenDesign windowDesign() {
 
 }  // namespace
 
-StatusPanel::StatusPanel(Game& game) : Form(game.runtime, "Form4", windowDesign()), game_(game) { (void)game_; }
+StatusPanel::StatusPanel(Game& game) : Form(game.runtime, "Form4", windowDesign()), game_(game) {
+    (void)game_;
+}
 
 }  // namespace vandrosk

@@ -9,13 +9,13 @@ class Game;
 
 // Form4: the status panel that pops up over the dungeon's status icon.
 class StatusPanel : public ui::Form<ui::NoControls> {
-public:
+  public:
     explicit StatusPanel(Game& game);
 
-protected:
+  protected:
     void wire(ui::NoControls&) override {}
 
-private:
+  private:
     Game& game_;
 };
 

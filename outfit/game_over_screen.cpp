@@ -22,6 +22,9 @@ ui::ScreenDesign windowDesign() {
 
 }  // namespace
 
-GameOverScreen::GameOverScreen(Game& game) : Form(game.runtime, "Form8", windowDesign()), game_(game) { (void)game_; }
+GameOverScreen::GameOverScreen(Game& game)
+    : Form(game.runtime, "Form8", windowDesign()), game_(game) {
+    (void)game_;
+}
 
 }  // namespace vandrosk

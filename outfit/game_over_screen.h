@@ -9,13 +9,13 @@ class Game;
 
 // Form8: the game-over screen with its continues and countdown.
 class GameOverScreen : public ui::Form<ui::NoControls> {
-public:
+  public:
     explicit GameOverScreen(Game& game);
 
-protected:
+  protected:
     void wire(ui::NoControls&) override {}
 
-private:
+  private:
     Game& game_;
 };
 

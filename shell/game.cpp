@@ -26,8 +26,10 @@ void Game::start() {
 
 std::vector<ValueRef> Game::values() {
     auto all = vandrosk::values(state);
-    for (const auto& v : Form1.values()) all.push_back(v);
-    for (const auto& v : Form6.values()) all.push_back(v);
+    for (const auto& v : Form1.values())
+        all.push_back(v);
+    for (const auto& v : Form6.values())
+        all.push_back(v);
     return all;
 }
 

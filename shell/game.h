@@ -16,7 +16,7 @@
 namespace vandrosk {
 
 class Game {
-public:
+  public:
     explicit Game(ui::Runtime& runtime);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -40,7 +40,7 @@ public:
     GameOverScreen Form8;
     WhatsNewScreen Form9;
 
-private:
+  private:
     GameState seen_;  // the values as the last pump left them, to tell the host of changes
 };
 

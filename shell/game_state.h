@@ -53,6 +53,8 @@ struct ValueRef {
 std::vector<ValueRef> values(GameState& s);
 
 // "Vandrosk " followed by the version: the caption and box title the game builds everywhere.
-inline std::string versionTitle(const GameState& s) { return "Vandrosk " + s.intVersion; }
+inline std::string versionTitle(const GameState& s) {
+    return "Vandrosk " + s.intVersion;
+}
 
 }  // namespace vandrosk

@@ -71,10 +71,16 @@ void TitleScreen::mnuNewClick() {
     game_.Form6.show();
 }
 
-void TitleScreen::mnuExitClick() { runtime().end(); }
+void TitleScreen::mnuExitClick() {
+    runtime().end();
+}
 
-void TitleScreen::mnuwNewClick() { game_.Form9.show(); }
+void TitleScreen::mnuwNewClick() {
+    game_.Form9.show();
+}
 
-void TitleScreen::mnuAboutClick() { runtime().messageBox("Coming soon...", "", Buttons::Ok); }
+void TitleScreen::mnuAboutClick() {
+    runtime().messageBox("Coming soon...", "", Buttons::Ok);
+}
 
 }  // namespace vandrosk

@@ -14,7 +14,7 @@ struct TitleControls {
 
 // Form5: the title screen, the first screen of every run.
 class TitleScreen : public ui::Form<TitleControls> {
-public:
+  public:
     explicit TitleScreen(Game& game);
 
     void mnuNewClick();
@@ -22,11 +22,11 @@ public:
     void mnuwNewClick();
     void mnuAboutClick();
 
-protected:
+  protected:
     void wire(TitleControls& c) override;
     void load() override;
 
-private:
+  private:
     Game& game_;
 };
 

@@ -13,14 +13,14 @@ struct WhatsNewControls {
 
 // Form9: the what's-new screen, opened from the title screen's Help menu.
 class WhatsNewScreen : public ui::Form<WhatsNewControls> {
-public:
+  public:
     explicit WhatsNewScreen(Game& game);
 
-protected:
+  protected:
     void wire(WhatsNewControls&) override {}
     void load() override;
 
-private:
+  private:
     Game& game_;
 };
 

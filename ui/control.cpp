@@ -37,25 +37,41 @@ void Control::changed() {
     screen_.runtime().markChanged();
 }
 
-#define UI_SET(field, v)       \
-    do {                       \
+#define UI_SET(field, v)             \
+    do {                             \
         if (p_.field == (v)) return; \
-        p_.field = (v);        \
-        changed();             \
+        p_.field = (v);              \
+        changed();                   \
     } while (0)
 
-void Control::setLeft(Single v) { UI_SET(left, v); }
-void Control::setTop(Single v) { UI_SET(top, v); }
-void Control::setWidth(Single v) { UI_SET(width, v); }
-void Control::setHeight(Single v) { UI_SET(height, v); }
+void Control::setLeft(Single v) {
+    UI_SET(left, v);
+}
+void Control::setTop(Single v) {
+    UI_SET(top, v);
+}
+void Control::setWidth(Single v) {
+    UI_SET(width, v);
+}
+void Control::setHeight(Single v) {
+    UI_SET(height, v);
+}
 void Control::move(Single left, Single top) {
     setLeft(left);
     setTop(top);
 }
-void Control::setCaption(const std::string& v) { UI_SET(caption, v); }
-void Control::setForeColor(Color v) { UI_SET(fore, v); }
-void Control::setBackColor(Color v) { UI_SET(back, v); }
-void Control::setVisible(bool v) { UI_SET(visible, v); }
+void Control::setCaption(const std::string& v) {
+    UI_SET(caption, v);
+}
+void Control::setForeColor(Color v) {
+    UI_SET(fore, v);
+}
+void Control::setBackColor(Color v) {
+    UI_SET(back, v);
+}
+void Control::setVisible(bool v) {
+    UI_SET(visible, v);
+}
 
 #undef UI_SET
 
@@ -105,26 +121,44 @@ std::string text(Color c) {
 
 bool Control::property(const std::string& name, std::string& out) const {
     auto b = [](bool v) { return std::string(v ? "true" : "false"); };
-    if (name == "caption") out = p_.caption;
-    else if (name == "visible") out = b(p_.visible);
-    else if (name == "enabled") out = b(p_.enabled);
-    else if (name == "left") out = text(p_.left);
-    else if (name == "top") out = text(p_.top);
-    else if (name == "width") out = text(p_.width);
-    else if (name == "height") out = text(p_.height);
-    else if (name == "forecolor") out = text(p_.fore);
-    else if (name == "backcolor") out = text(p_.back);
-    else if (name == "value" && kind_ == Kind::Option) out = b(value_);
+    if (name == "caption")
+        out = p_.caption;
+    else if (name == "visible")
+        out = b(p_.visible);
+    else if (name == "enabled")
+        out = b(p_.enabled);
+    else if (name == "left")
+        out = text(p_.left);
+    else if (name == "top")
+        out = text(p_.top);
+    else if (name == "width")
+        out = text(p_.width);
+    else if (name == "height")
+        out = text(p_.height);
+    else if (name == "forecolor")
+        out = text(p_.fore);
+    else if (name == "backcolor")
+        out = text(p_.back);
+    else if (name == "value" && kind_ == Kind::Option)
+        out = b(value_);
     else if (name == "picture" && (kind_ == Kind::Image || kind_ == Kind::Store))
         out = picture_ ? picture_->origin : std::string();
-    else if (name == "interval" && kind_ == Kind::Timer) out = std::to_string(p_.interval);
-    else if (name == "x1" && kind_ == Kind::Line) out = text(p_.x1);
-    else if (name == "y1" && kind_ == Kind::Line) out = text(p_.y1);
-    else if (name == "x2" && kind_ == Kind::Line) out = text(p_.x2);
-    else if (name == "y2" && kind_ == Kind::Line) out = text(p_.y2);
-    else if (name == "fontsize") out = text(static_cast<Single>(p_.font.size));
-    else if (name == "fontbold") out = b(p_.font.bold);
-    else return false;
+    else if (name == "interval" && kind_ == Kind::Timer)
+        out = std::to_string(p_.interval);
+    else if (name == "x1" && kind_ == Kind::Line)
+        out = text(p_.x1);
+    else if (name == "y1" && kind_ == Kind::Line)
+        out = text(p_.y1);
+    else if (name == "x2" && kind_ == Kind::Line)
+        out = text(p_.x2);
+    else if (name == "y2" && kind_ == Kind::Line)
+        out = text(p_.y2);
+    else if (name == "fontsize")
+        out = text(static_cast<Single>(p_.font.size));
+    else if (name == "fontbold")
+        out = b(p_.font.bold);
+    else
+        return false;
     return true;
 }
 

@@ -44,17 +44,17 @@ struct Props {
     Font font{};
     Align align = Align::Left;
     PictureDesign picture{};
-    bool stretch = false;      // images: stretch the picture, or take its natural size
-    bool isDefault = false;    // buttons: Enter presses it
-    bool isCancel = false;     // buttons: Esc presses it
+    bool stretch = false;                   // images: stretch the picture, or take its natural size
+    bool isDefault = false;                 // buttons: Enter presses it
+    bool isCancel = false;                  // buttons: Esc presses it
     Single x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
-    int lineWidth = 1;                       // lines, in pixels
-    int interval = 0;                        // timers, milliseconds
-    const char* menu = nullptr;              // menu items: the name of their menu
+    int lineWidth = 1;                      // lines, in pixels
+    int interval = 0;                       // timers, milliseconds
+    const char* menu = nullptr;             // menu items: the name of their menu
 };
 
 class Control {
-public:
+  public:
     // Registers the control with its screen (and timers with the scheduler). Controls are built
     // by a screen's opening and destroyed by its closing; they never move.
     Control(Screen& screen, Kind kind, std::string name, Props design, int index = -1);
@@ -122,7 +122,7 @@ public:
     // "caption", "visible", "left", ... as the script driver prints them; false if unknown.
     bool property(const std::string& name, std::string& out) const;
 
-private:
+  private:
     friend class Scheduler;
     void changed();
 

@@ -17,7 +17,9 @@ Integer nearest(double value) {
     return static_cast<Integer>(whole);
 }
 
-std::string text(Integer value) { return std::to_string(value); }
+std::string text(Integer value) {
+    return std::to_string(value);
+}
 
 std::string text(Single value) {
     char buffer[64];

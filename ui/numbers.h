@@ -14,7 +14,9 @@ using Single = float;
 Integer nearest(double value);
 
 // Rounds a real value to single precision.
-inline Single single(double value) { return static_cast<Single>(value); }
+inline Single single(double value) {
+    return static_cast<Single>(value);
+}
 
 // Decimal text of an Integer: minus sign when negative, no leading zeros or blanks.
 std::string text(Integer value);

@@ -7,8 +7,8 @@
 namespace ui {
 
 struct Picture {
-    std::string asset;   // file name under assets/, without ".svg"
-    int width = 0;       // natural size in pixels
+    std::string asset;  // file name under assets/, without ".svg"
+    int width = 0;      // natural size in pixels
     int height = 0;
     std::string origin;  // the store (or image) it was first loaded into: "lizard1", "sword3(5)"
 };

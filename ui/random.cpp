@@ -12,13 +12,16 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 void SeededRandom::seed_(std::uint64_t seed) {
     std::uint64_t x = seed;
-    for (auto& s : s_) s = splitmix(x);
+    for (auto& s : s_)
+        s = splitmix(x);
     reseeds_ = 0;
 }
 
@@ -38,16 +41,20 @@ double SeededRandom::next() {
 void SeededRandom::reseed() {
     // Deterministic: the next state follows from the current one and the reseed count.
     std::uint64_t x = s_[0] ^ rotl(s_[3], 21) ^ (++reseeds_ * 0x2545f4914f6cdd1dULL);
-    for (auto& s : s_) s = splitmix(x);
+    for (auto& s : s_)
+        s = splitmix(x);
 }
 
-ClockRandom::ClockRandom() : SeededRandom(0) { reseed(); }
+ClockRandom::ClockRandom() : SeededRandom(0) {
+    reseed();
+}
 
 void ClockRandom::reseed() {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::uint64_t x = ticks ^ rotl(++reseeds_, 32) ^ s_[2];
-    for (auto& s : s_) s = splitmix(x);
+    for (auto& s : s_)
+        s = splitmix(x);
 }
 
 double ScriptedRandom::next() {

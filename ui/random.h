@@ -7,7 +7,7 @@
 namespace ui {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A uniform draw, 0 <= r < 1.
     virtual double next() = 0;
@@ -18,13 +18,13 @@ public:
 // A 64-bit generator (xoshiro256**) with a deterministic reseed: the same seed replays the same
 // game, reseeds included.
 class SeededRandom : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed = 0) { seed_(seed); }
     void seed(std::uint64_t seed) { seed_(seed); }
     double next() override;
     void reseed() override;
 
-protected:
+  protected:
     void seed_(std::uint64_t seed);
     std::uint64_t s_[4]{};
     std::uint64_t reseeds_ = 0;
@@ -33,7 +33,7 @@ protected:
 // The real game's generator: reseeding mixes the clock with a counter, so two reseeds within
 // one clock reading still give different sequences.
 class ClockRandom : public SeededRandom {
-public:
+  public:
     ClockRandom();
     void reseed() override;
 };
@@ -41,7 +41,7 @@ public:
 // For tests and scripts: yields queued values first, then falls back to a seeded generator.
 // Reseeding reseeds the fallback and leaves the queue alone.
 class ScriptedRandom : public Random {
-public:
+  public:
     explicit ScriptedRandom(std::uint64_t seed = 0) : fallback_(seed) {}
     void queue(double value) { queue_.push_back(value); }
     void clear() { queue_.clear(); }
@@ -50,7 +50,7 @@ public:
     double next() override;
     void reseed() override { fallback_.reseed(); }
 
-private:
+  private:
     std::deque<double> queue_;
     SeededRandom fallback_;
 };

@@ -6,16 +6,21 @@ namespace ui {
 
 const char* text(Answer a) {
     switch (a) {
-        case Answer::Ok: return "OK";
-        case Answer::Yes: return "Yes";
-        case Answer::No: return "No";
+        case Answer::Ok:
+            return "OK";
+        case Answer::Yes:
+            return "Yes";
+        case Answer::No:
+            return "No";
     }
     return "OK";
 }
 
 // ---- Scheduler -------------------------------------------------------------------------------
 
-void Scheduler::add(Control* timer) { timers_.push_back(timer); }
+void Scheduler::add(Control* timer) {
+    timers_.push_back(timer);
+}
 
 void Scheduler::remove(Control* timer) {
     auto it = std::find(timers_.begin(), timers_.end(), timer);
@@ -33,9 +38,13 @@ void Scheduler::start(Control& timer) {
     timer.scheduled_ = true;
 }
 
-void Scheduler::stop(Control& timer) { timer.scheduled_ = false; }
+void Scheduler::stop(Control& timer) {
+    timer.scheduled_ = false;
+}
 
-void Scheduler::restart(Control& timer) { start(timer); }
+void Scheduler::restart(Control& timer) {
+    start(timer);
+}
 
 void Scheduler::pump(std::int64_t now) {
     if (now > now_) now_ = now;
@@ -101,7 +110,9 @@ double Runtime::rnd() {
     return random_.next();
 }
 
-void Runtime::reseed() { random_.reseed(); }
+void Runtime::reseed() {
+    random_.reseed();
+}
 
 Answer Runtime::messageBox(const std::string& text, const std::string& title, Buttons buttons) {
     if (ended_) throw EndRequest{};
@@ -126,7 +137,8 @@ void Runtime::end() {
     if (!ended_) {
         ended_ = true;
         changed_ = true;
-        for (Screen* s : screens_) s->close();
+        for (Screen* s : screens_)
+            s->close();
     }
     throw EndRequest{};
 }
@@ -141,8 +153,10 @@ bool Runtime::click(Control& c) {
     switch (c.kind()) {
         case Kind::Timer:
         case Kind::Store:
-        case Kind::Line: return false;
-        case Kind::Menu: break;  // menus lie in the menu bar, outside the client area
+        case Kind::Line:
+            return false;
+        case Kind::Menu:
+            break;  // menus lie in the menu bar, outside the client area
         default: {
             // A control lying wholly outside the client area cannot be reached by the mouse.
             const Single w = s.peekClientWidth(), h = s.peekClientHeight();

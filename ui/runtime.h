@@ -24,7 +24,7 @@ class Runtime;
 
 // What a host gives the runtime: a world to show message boxes in.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // Shows a modal box and returns the button pressed. While it is open the host keeps
     // pumping the runtime (the box's own timer is skipped as busy).
@@ -38,7 +38,7 @@ struct EndRequest {};
 
 // Visits the running timers on the virtual clock.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Runtime& runtime) : runtime_(runtime) {}
     void add(Control* timer);
     void remove(Control* timer);
@@ -56,7 +56,7 @@ public:
     std::int64_t nextDue(int minInterval) const;
     std::size_t runningCount() const;
 
-private:
+  private:
     Runtime& runtime_;
     std::vector<Control*> timers_;  // creation order; null where a timer was destroyed
     std::int64_t now_ = 0;
@@ -65,7 +65,7 @@ private:
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(Random& random);
     ~Runtime();
 
@@ -127,7 +127,7 @@ public:
         }
     }
 
-private:
+  private:
     bool screenTakesInput(const Screen& s) const;
     void afterCloseByFrame();
 

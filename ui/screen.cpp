@@ -9,9 +9,14 @@ namespace ui {
 FrameMetrics frameMetrics(Border border, bool hasMenu) {
     FrameMetrics m;
     switch (border) {
-        case Border::None: break;
-        case Border::FixedSingle: m = {90, 375}; break;  // 3 px sides, 19 px caption
-        case Border::Sizable: m = {120, 405}; break;     // 4 px sides, 19 px caption
+        case Border::None:
+            break;
+        case Border::FixedSingle:
+            m = {90, 375};
+            break;  // 3 px sides, 19 px caption
+        case Border::Sizable:
+            m = {120, 405};
+            break;  // 4 px sides, 19 px caption
     }
     if (hasMenu) m.height += 300;  // a 20 px menu bar
     return m;
@@ -27,7 +32,9 @@ Screen::Screen(Runtime& runtime, std::string name, ScreenDesign design)
     runtime_.addScreen(this);
 }
 
-Screen::~Screen() { runtime_.removeScreen(this); }
+Screen::~Screen() {
+    runtime_.removeScreen(this);
+}
 
 void Screen::changed() {
     windowDirty = true;
@@ -51,7 +58,8 @@ void Screen::open() {
     build();
     if (!names_) {
         names_.emplace();
-        for (Control* c : controls_) names_->emplace_back(c->name(), c->index());
+        for (Control* c : controls_)
+            names_->emplace_back(c->name(), c->index());
     }
     load();
 }
@@ -172,7 +180,9 @@ void Screen::hostResized(Single clientWidth, Single clientHeight) {
     runtime_.markChanged();
 }
 
-void Screen::addControl(Control* c) { controls_.push_back(c); }
+void Screen::addControl(Control* c) {
+    controls_.push_back(c);
+}
 
 void Screen::removeControl(Control* c) {
     auto it = std::find(controls_.begin(), controls_.end(), c);
@@ -190,7 +200,8 @@ void Screen::probe() {
     probing_ = true;
     build();
     names_.emplace();
-    for (Control* c : controls_) names_->emplace_back(c->name(), c->index());
+    for (Control* c : controls_)
+        names_->emplace_back(c->name(), c->index());
     destroy();
     controls_.clear();
     probing_ = false;
@@ -201,8 +212,7 @@ bool Screen::knowsControl(const std::string& name, int index) const {
         if (open_) return find(name, index) != nullptr;
         const_cast<Screen*>(this)->probe();
     }
-    return std::find(names_->begin(), names_->end(), std::make_pair(name, index)) !=
-           names_->end();
+    return std::find(names_->begin(), names_->end(), std::make_pair(name, index)) != names_->end();
 }
 
 }  // namespace ui

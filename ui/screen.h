@@ -40,7 +40,7 @@ struct ScreenDesign {
 };
 
 class Screen {
-public:
+  public:
     Screen(Runtime& runtime, std::string name, ScreenDesign design);
     virtual ~Screen();
     Screen(const Screen&) = delete;
@@ -67,8 +67,8 @@ public:
     void setCaption(const std::string& v);
     Single left();
     Single top();
-    Single width();   // outer, frame included
-    Single height();  // outer, frame included
+    Single width();        // outer, frame included
+    Single height();       // outer, frame included
     Single scaleWidth();   // client area
     Single scaleHeight();  // client area
     void setLeft(Single v);
@@ -107,20 +107,20 @@ public:
     bool windowDirty = true;    // caption, place, size, visibility, enabled
     bool controlsDirty = true;  // some control changed
     unsigned openCount = 0;     // bumped by every opening: the host rebuilds its widgets
-    unsigned raiseCount = 0;   // bumped by show() on a visible screen: bring it to the front
+    unsigned raiseCount = 0;    // bumped by show() on a visible screen: bring it to the front
 
     // Control registration (the Control constructor and destructor call these).
     void addControl(Control* c);
     void removeControl(Control* c);
     bool probing() const { return probing_; }
 
-protected:
+  protected:
     virtual void build() = 0;    // create the controls from their design
     virtual void destroy() = 0;  // destroy them
     virtual void load() {}
     void changed();
 
-private:
+  private:
     void probe();
 
     Runtime& runtime_;
@@ -140,7 +140,7 @@ private:
 // accessor ui() opens the screen when it is closed, as touching a control does in the game.
 template <class C>
 class Form : public Screen {
-public:
+  public:
     using Screen::Screen;
     ~Form() override { c_.reset(); }
 
@@ -151,11 +151,11 @@ public:
     // The controls if the screen is open, without opening it.
     C* peek() { return c_ ? &*c_ : nullptr; }
 
-protected:
+  protected:
     // Connects the handlers of freshly built controls.
     virtual void wire(C& c) = 0;
 
-private:
+  private:
     void build() override {
         c_.emplace(*this);
         if (!probing()) wire(*c_);

@@ -14,15 +14,21 @@ namespace testing_support {
 
 struct ProbeControls {
     explicit ProbeControls(ui::Screen& s)
-        : label(s, ui::Kind::Label, "label", {.left = 100, .top = 100, .width = 900, .height = 300,
-                                              .caption = "design"}),
+        : label(s, ui::Kind::Label, "label",
+                {.left = 100, .top = 100, .width = 900, .height = 300, .caption = "design"}),
           button(s, ui::Kind::Button, "button",
-                 {.left = 100, .top = 500, .width = 900, .height = 300, .caption = "&Go",
+                 {.left = 100,
+                  .top = 500,
+                  .width = 900,
+                  .height = 300,
+                  .caption = "&Go",
                   .isDefault = true}),
           outside(s, ui::Kind::Button, "outside",
                   {.left = 5000, .top = 100, .width = 300, .height = 300, .isCancel = true}),
-          option0(s, ui::Kind::Option, "opt", {.left = 100, .top = 900, .width = 600, .height = 300}, 0),
-          option1(s, ui::Kind::Option, "opt", {.left = 800, .top = 900, .width = 600, .height = 300}, 1),
+          option0(s, ui::Kind::Option, "opt",
+                  {.left = 100, .top = 900, .width = 600, .height = 300}, 0),
+          option1(s, ui::Kind::Option, "opt",
+                  {.left = 800, .top = 900, .width = 600, .height = 300}, 1),
           image(s, ui::Kind::Image, "image", {.left = 0, .top = 0, .picture = {"art", 10, 20}}),
           store(s, ui::Kind::Store, "store", {.picture = {"stored", 30, 40}}),
           fast(s, ui::Kind::Timer, "fast", {.enabled = false, .interval = 1}),
@@ -32,7 +38,7 @@ struct ProbeControls {
 
 // A screen 3000 x 2000 twips, whose handlers the test sets.
 class ProbeScreen : public ui::Form<ProbeControls> {
-public:
+  public:
     ProbeScreen(ui::Runtime& rt, std::string name, ui::Border border = ui::Border::Sizable)
         : Form(rt, std::move(name), design(border)) {}
 
@@ -47,7 +53,7 @@ public:
         if (onKey) onKey(ch);
     }
 
-protected:
+  protected:
     void wire(ProbeControls& c) override {
         // Each tick shows its count, so every tick is a change the host sees (a handler that
         // changes nothing may be skipped by the headless host, as the Qt host sleeps).
@@ -59,18 +65,28 @@ protected:
             c.image.setTop(static_cast<ui::Single>(++slowTicks));
             if (onSlow) onSlow();
         };
-        c.button.onClick = [this] { if (onButton) onButton(); };
-        c.outside.onClick = [this] { if (onOutside) onOutside(); };
-        c.label.onClick = [this] { if (onLabel) onLabel(); };
-        c.option0.onClick = [this] { if (onOption) onOption(); };
-        c.option1.onClick = [this] { if (onOption) onOption(); };
+        c.button.onClick = [this] {
+            if (onButton) onButton();
+        };
+        c.outside.onClick = [this] {
+            if (onOutside) onOutside();
+        };
+        c.label.onClick = [this] {
+            if (onLabel) onLabel();
+        };
+        c.option0.onClick = [this] {
+            if (onOption) onOption();
+        };
+        c.option1.onClick = [this] {
+            if (onOption) onOption();
+        };
     }
     void load() override {
         ++loads;
         if (onLoad) onLoad(*peek());
     }
 
-private:
+  private:
     static ui::ScreenDesign design(ui::Border border) {
         ui::ScreenDesign d;
         d.caption = "probe";

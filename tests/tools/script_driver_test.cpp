@@ -23,16 +23,16 @@ Outcome run(const std::string& script) {
 }
 
 TEST(ScriptDriver, PrintsBoxesValuesAndTheEnd) {
-    Outcome r = run(
-        "# a comment, then a blank line\n"
-        "\n"
-        "click Form5.mnuAbout\n"
-        "print Form5.caption\n"
-        "print Form5.Image1.left\n"
-        "print Form5.visible\n"
-        "print Form9.Label1.caption\n"
-        "click Form5.mnuExit\n"
-        "print intVersion\n");
+    Outcome r =
+        run("# a comment, then a blank line\n"
+            "\n"
+            "click Form5.mnuAbout\n"
+            "print Form5.caption\n"
+            "print Form5.Image1.left\n"
+            "print Form5.visible\n"
+            "print Form9.Label1.caption\n"
+            "click Form5.mnuExit\n"
+            "print intVersion\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "box \"Coming soon...\" \"\" -> OK\n"
@@ -46,19 +46,20 @@ TEST(ScriptDriver, PrintsBoxesValuesAndTheEnd) {
 }
 
 TEST(ScriptDriver, PrintAndExpectNeverOpenAScreen) {
-    Outcome r = run(
-        "print Form6.cash.caption\n"
-        "print Form6.caption\n"
-        "expect Form6.open false\n"
-        "expect Form9.Image1.picture closed\n"
-        "expect Form9.open false\n");
+    Outcome r =
+        run("print Form6.cash.caption\n"
+            "print Form6.caption\n"
+            "expect Form6.open false\n"
+            "expect Form9.Image1.picture closed\n"
+            "expect Form9.open false\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Form6.cash.caption = closed\nForm6.caption = closed\n");
 }
 
 TEST(ScriptDriver, AFailedExpectStopsWithStatusOne) {
-    Outcome r = run("expect Form5.caption Vandrosk 1.31\nexpect Form5.caption Vandrosk 1.3\nprint "
-                "intVersion\n");
+    Outcome r =
+        run("expect Form5.caption Vandrosk 1.31\nexpect Form5.caption Vandrosk 1.3\nprint "
+            "intVersion\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "line 2: expected Form5.caption = Vandrosk 1.3, got Vandrosk 1.31\n");
     EXPECT_EQ(r.out, "");  // nothing after the failed line runs

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<double> draws(ui::Random& r, int n) {
     std::vector<double> out;
-    for (int i = 0; i < n; ++i) out.push_back(r.next());
+    for (int i = 0; i < n; ++i)
+        out.push_back(r.next());
     return out;
 }
 
@@ -33,7 +34,8 @@ TEST(SeededRandom, DrawsLieInTheUnitIntervalAndSpreadEvenly) {
         ASSERT_LT(u, 1.0);
         ++buckets[static_cast<int>(u * 10)];
     }
-    for (int b : buckets) EXPECT_NEAR(b, 10000, 500);
+    for (int b : buckets)
+        EXPECT_NEAR(b, 10000, 500);
 }
 
 TEST(ClockRandom, ReseedsWithinOneClockReadingNeverRepeatASequence) {

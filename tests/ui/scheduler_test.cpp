@@ -17,8 +17,8 @@ TEST(Scheduler, ALateTimerTicksOnceAndIsDueAgainAnIntervalAfterNow) {
     std::vector<std::int64_t> ticks;
     s.onSlow = [&] { ticks.push_back(rig.runtime.now()); };
     s.show();
-    s.ui().slow.setEnabled(true);        // due at 100
-    rig.runtime.pump(350);               // late: one tick, not three
+    s.ui().slow.setEnabled(true);  // due at 100
+    rig.runtime.pump(350);         // late: one tick, not three
     rig.runtime.pump(449);
     rig.runtime.pump(450);
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{350, 450}));
@@ -47,9 +47,9 @@ TEST(Scheduler, StartStopAndIntervalRules) {
     slow.setEnabled(true);  // starting a running timer changes nothing
     rig.host.wait(40);
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{100}));
-    rig.host.wait(50);      // 150
+    rig.host.wait(50);       // 150
     slow.setEnabled(false);  // stopping cancels the tick due at 200
-    rig.host.wait(100);     // 250
+    rig.host.wait(100);      // 250
     EXPECT_EQ(ticks.size(), 1u);
     slow.setEnabled(true);  // due at 350
     rig.host.wait(30);      // 280
@@ -98,8 +98,8 @@ TEST(Scheduler, AHandlerThatClosesItsOwnScreenIsSafe) {
     int ticks = 0, otherTicks = 0;
     s.onFast = [&] {
         ++ticks;
-        s.close();             // destroys the timer whose handler is running
-        s.ownValue = 7;        // the screen itself lives on
+        s.close();       // destroys the timer whose handler is running
+        s.ownValue = 7;  // the screen itself lives on
     };
     other.onFast = [&] { ++otherTicks; };
     s.ui().fast.setEnabled(true);
@@ -147,8 +147,8 @@ TEST(HeadlessHost, PumpsThatChangeNothingAreSkippedUpToTheNextSlowerTimer) {
     rig.host.wait(1000);
     EXPECT_EQ(rig.host.now(), 1000);
     // The slower timer keeps its times exactly; the idle 1 ms ticks between are skipped.
-    EXPECT_EQ(slowTicks, (std::vector<std::int64_t>{100, 200, 300, 400, 500, 600, 700, 800, 900,
-                                                    1000}));
+    EXPECT_EQ(slowTicks,
+              (std::vector<std::int64_t>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
     EXPECT_LT(rig.host.pumps() - before, 40u);
     EXPECT_EQ(c.label.caption(), "9");  // the poller saw every change (the last at 1000 is new)
     rig.host.wait(1);

@@ -24,7 +24,8 @@ std::vector<std::string> words(const std::string& s) {
     std::vector<std::string> out;
     std::istringstream in(s);
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
@@ -59,9 +60,9 @@ bool parseDouble(const std::string& s, double& v) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-const char* kControlProps[] = {"caption", "visible", "enabled", "left", "top", "width",
-                               "height", "forecolor", "backcolor", "value", "picture",
-                               "interval", "x1", "y1", "x2", "y2", "fontsize", "fontbold"};
+const char* kControlProps[] = {
+    "caption", "visible", "enabled",  "left", "top", "width", "height", "forecolor", "backcolor",
+    "value",   "picture", "interval", "x1",   "y1",  "x2",    "y2",     "fontsize",  "fontbold"};
 
 bool knownControlProp(const std::string& p) {
     return std::find(std::begin(kControlProps), std::end(kControlProps), p) !=
@@ -105,7 +106,9 @@ void ScriptDriver::reportEnd() {
     }
 }
 
-Screen* ScriptDriver::screenNamed(const std::string& name) { return runtime_.screen(name); }
+Screen* ScriptDriver::screenNamed(const std::string& name) {
+    return runtime_.screen(name);
+}
 
 bool ScriptDriver::controlOf(const std::string& target, Screen*& screen, std::string& name,
                              int& index, std::string& why) {
@@ -178,8 +181,8 @@ bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& 
             out = b(screen->visible());
             return true;
         }
-        static const char* kWindowProps[] = {"enabled", "caption", "left", "top",
-                                             "width", "height", "scalewidth", "scaleheight"};
+        static const char* kWindowProps[] = {"enabled", "caption", "left",       "top",
+                                             "width",   "height",  "scalewidth", "scaleheight"};
         if (std::find(std::begin(kWindowProps), std::end(kWindowProps), p) ==
             std::end(kWindowProps)) {
             why = "unknown property '" + shown(rest) + "' of " + screen->name();
@@ -190,14 +193,22 @@ bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& 
             return true;
         }
         const FrameMetrics f = screen->frame();
-        if (p == "enabled") out = b(screen->enabled());
-        else if (p == "caption") out = screen->peekCaption();
-        else if (p == "left") out = ui::text(screen->peekLeft());
-        else if (p == "top") out = ui::text(screen->peekTop());
-        else if (p == "width") out = ui::text(screen->peekClientWidth() + f.width);
-        else if (p == "height") out = ui::text(screen->peekClientHeight() + f.height);
-        else if (p == "scalewidth") out = ui::text(screen->peekClientWidth());
-        else out = ui::text(screen->peekClientHeight());
+        if (p == "enabled")
+            out = b(screen->enabled());
+        else if (p == "caption")
+            out = screen->peekCaption();
+        else if (p == "left")
+            out = ui::text(screen->peekLeft());
+        else if (p == "top")
+            out = ui::text(screen->peekTop());
+        else if (p == "width")
+            out = ui::text(screen->peekClientWidth() + f.width);
+        else if (p == "height")
+            out = ui::text(screen->peekClientHeight() + f.height);
+        else if (p == "scalewidth")
+            out = ui::text(screen->peekClientWidth());
+        else
+            out = ui::text(screen->peekClientHeight());
         return true;
     }
     Screen* s = nullptr;
@@ -249,7 +260,8 @@ int ScriptDriver::line(const std::string& raw, int number) {
                 return fail(number, "random value '" + shown(w[i]) + "' is not in [0, 1)");
             values.push_back(v);
         }
-        for (double v : values) random_.queue(v);
+        for (double v : values)
+            random_.queue(v);
     } else if (cmd == "click" || cmd == "hover") {
         if (!arity(2, 2)) return fail(number, "usage: " + cmd + " SCREEN.CONTROL");
         std::string why;
@@ -270,10 +282,14 @@ int ScriptDriver::line(const std::string& raw, int number) {
         Screen* s = screenNamed(w[1]);
         if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
         int ch = 0;
-        if (w[2] == "Enter") ch = kEnter;
-        else if (w[2] == "Esc") ch = kEscape;
-        else if (w[2].size() == 1 && static_cast<unsigned char>(w[2][0]) < 128) ch = w[2][0];
-        else return fail(number, "key '" + shown(w[2]) + "' is not one character, Enter or Esc");
+        if (w[2] == "Enter")
+            ch = kEnter;
+        else if (w[2] == "Esc")
+            ch = kEscape;
+        else if (w[2].size() == 1 && static_cast<unsigned char>(w[2][0]) < 128)
+            ch = w[2][0];
+        else
+            return fail(number, "key '" + shown(w[2]) + "' is not one character, Enter or Esc");
         runtime_.keyPress(*s, ch);
     } else if (cmd == "close") {
         if (!arity(2, 2)) return fail(number, "usage: close SCREEN");
@@ -285,10 +301,14 @@ int ScriptDriver::line(const std::string& raw, int number) {
         if (!(w.size() == 2 || (w.size() == 4 && w[2] == "after")))
             return fail(number, "usage: answer Yes|No|OK [after MS]");
         Answer a;
-        if (w[1] == "Yes") a = Answer::Yes;
-        else if (w[1] == "No") a = Answer::No;
-        else if (w[1] == "OK" || w[1] == "Ok") a = Answer::Ok;
-        else return fail(number, "unknown answer '" + shown(w[1]) + "'");
+        if (w[1] == "Yes")
+            a = Answer::Yes;
+        else if (w[1] == "No")
+            a = Answer::No;
+        else if (w[1] == "OK" || w[1] == "Ok")
+            a = Answer::Ok;
+        else
+            return fail(number, "unknown answer '" + shown(w[1]) + "'");
         if (w.size() == 4 && (!parseInt(w[3], after) || after < 0 || after > kMaxWait))
             return fail(number, "bad time '" + shown(w[3]) + "'");
         host_.answer(a, after);

@@ -13,7 +13,7 @@
 namespace vandrosk {
 
 class ScriptDriver {
-public:
+  public:
     ScriptDriver(std::ostream& out, std::ostream& err);
 
     // Runs a whole script. Returns the exit status: 0 done, 1 a failed expect, 2 bad input.
@@ -28,7 +28,7 @@ public:
     // The value of X as `print` shows it; false with a reason when X names nothing known.
     bool valueOf(const std::string& x, std::string& out, std::string& why);
 
-private:
+  private:
     int fail(int number, const std::string& what);
     ui::Screen* screenNamed(const std::string& name);
     // Resolves "Form6.Option1(3)"; returns false with a reason when nothing of that name exists.

@@ -2,7 +2,9 @@
 
 namespace ui {
 
-HeadlessHost::HeadlessHost(Runtime& runtime) : runtime_(runtime) { runtime_.setHost(this); }
+HeadlessHost::HeadlessHost(Runtime& runtime) : runtime_(runtime) {
+    runtime_.setHost(this);
+}
 
 HeadlessHost::~HeadlessHost() {
     if (runtime_.host() == this) runtime_.setHost(nullptr);

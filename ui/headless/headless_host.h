@@ -12,7 +12,7 @@
 namespace ui {
 
 class HeadlessHost : public Host {
-public:
+  public:
     explicit HeadlessHost(Runtime& runtime);
     ~HeadlessHost() override;
 
@@ -31,13 +31,12 @@ public:
     // Called for every box with its text, title and the answer given.
     std::function<void(const std::string&, const std::string&, Answer)> onBox;
 
-    Answer messageBox(const std::string& text, const std::string& title,
-                      Buttons buttons) override;
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
 
     // The boxes shown so far, as "TEXT|TITLE" (tests read this).
     std::deque<std::string> boxes;
 
-private:
+  private:
     struct Scripted {
         Answer answer;
         std::int64_t afterMs;
