@@ -6,15 +6,7 @@
 namespace {
 
 using dungeon_testing::DungeonRig;
-
-struct Case {
-    const char* name;
-    const char* script;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using Case = dungeon_testing::ScriptCase;
 
 class DoorWatch : public testing::TestWithParam<Case> {};
 

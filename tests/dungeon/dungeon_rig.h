@@ -2,6 +2,8 @@
 // bought and nothing else changed, driven by script lines.
 #pragma once
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -84,5 +86,15 @@ class DungeonRig {
     std::ostringstream out_, err_;
     vandrosk::ScriptDriver driver_;
 };
+
+// One named driver-script case of a table, named in the test's output.
+struct ScriptCase {
+    const char* name;
+    const char* script;
+};
+
+inline void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 }  // namespace dungeon_testing
