@@ -43,24 +43,25 @@ for run in $(seq 7); do
     times+=($(( (painted - start) / 1000 )))
 done
 sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-printf 'first window painted: %.1f ms after exec (median of 7; all: %s us)\n' \
-    "$(echo "${sorted[3]} / 1000" | bc -l)" "${times[*]}"
+awk -v us="${sorted[3]}" -v all="${times[*]}" \
+    'BEGIN {printf "first window painted: %.1f ms after exec (median of 7; all: %s us)\n", us / 1000, all}'
 
 "$game" >/dev/null 2>&1 &
 pid=$!
 sleep 2
 ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
 hz=$(getconf CLK_TCK)
-t0=$(ticks); w0=$(date +%s%N)
+switches() { awk '/^voluntary_ctxt_switches/ {print $2}' /proc/$pid/status; }
+t0=$(ticks); w0=$(date +%s%N); s0=$(switches)
 sleep 10
-t1=$(ticks); w1=$(date +%s%N)
+t1=$(ticks); w1=$(date +%s%N); s1=$(switches)
 rss=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
-wakeups=$(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/$pid/status)
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
-printf 'peak RSS: %.1f MB\n' "$(echo "$rss / 1024" | bc -l)"
-printf 'idle CPU on the title screen: %.2f %% of one core over 10 s (%d ticks of %d Hz)\n' \
-    "$(echo "100 * ($t1 - $t0) / $hz / (($w1 - $w0) / 1000000000)" | bc -l)" $((t1 - t0)) "$hz"
-echo "voluntary context switches in all (start-up included): $wakeups"
+awk -v kb="$rss" 'BEGIN {printf "peak RSS: %.1f MB\n", kb / 1024}'
+awk -v t=$((t1 - t0)) -v hz="$hz" -v ns=$((w1 - w0)) 'BEGIN {
+    printf "idle CPU on the title screen: %.2f %% of one core over %.1f s (%d ticks of %d Hz)\n",
+           100 * t / hz / (ns / 1e9), ns / 1e9, t, hz}'
+echo "wake-ups of the game's main thread over those 10 s: $((s1 - s0))"
 
 if [ -x "$build/bench/pump_rate" ]; then
     echo "== Qt host with a busy 1 ms timer (5 s)"
