@@ -122,10 +122,6 @@ DungeonControls::DungeonControls(Screen& s)
 DungeonScreen::DungeonScreen(Game& game)
     : Form(game.runtime, "Form1", windowDesign()), game_(game) {}
 
-std::vector<ValueRef> DungeonScreen::values() {
-    return {{"intReseed", &intReseed}, {"intFindRoll", &intFindRoll}};
-}
-
 void DungeonScreen::wire(DungeonControls& c) {
     c.Label1.onClick = [this] { Label1Click(); };
     c.Timer5.onTick = [this] { Timer5Tick(); };

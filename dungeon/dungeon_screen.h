@@ -19,17 +19,22 @@ struct DungeonControls {
     ui::Control Timer5, Timer6, Timer7;
 };
 
+// The dungeon screen's own values: they live outside the controls and last the whole run. The
+// loop counter of the reseeding before each encounter check, and the last find roll (2 to 152).
+#define VANDROSK_DUNGEON_VALUES(X) \
+    X(Integer, intReseed)          \
+    X(Integer, intFindRoll)
+
+struct DungeonValues {
+    VANDROSK_DUNGEON_VALUES(UI_VALUE_FIELD)
+    bool operator==(const DungeonValues&) const = default;
+};
+UI_VALUE_LIST(DungeonValues, VANDROSK_DUNGEON_VALUES)
+
 // Form1: the dungeon room the hero walks through.
-class DungeonScreen : public ui::Form<DungeonControls> {
+class DungeonScreen : public ui::Form<DungeonControls>, public DungeonValues {
   public:
     explicit DungeonScreen(Game& game);
-
-    // The screen's own values, by name.
-    std::vector<ValueRef> values();
-
-    // The screen's own values: they live outside the controls and last the whole run.
-    Integer intReseed = 0;    // loop counter of the reseeding before each encounter check
-    Integer intFindRoll = 0;  // the last find roll, 2 to 152
 
     // Handlers.
     void keyPress(int ch) override;

@@ -259,12 +259,6 @@ OutfitControls::OutfitControls(Screen& s)
 
 OutfitScreen::OutfitScreen(Game& game) : Form(game.runtime, "Form6", windowDesign()), game_(game) {}
 
-std::vector<ValueRef> OutfitScreen::values() {
-    return {{"intShopStr", &intShopStr}, {"intShopAtt", &intShopAtt}, {"intShopDef", &intShopDef},
-            {"intShopHp", &intShopHp},   {"intBought", &intBought},   {"intStarted", &intStarted},
-            {"intPanel", &intPanel}};
-}
-
 void OutfitScreen::wire(OutfitControls& c) {
     c.plusstr.onClick = [this] { plusstrClick(); };
     c.plusatt.onClick = [this] { plusattClick(); };

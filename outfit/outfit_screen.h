@@ -33,22 +33,28 @@ struct OutfitControls {
     ui::Control Timer1, Timer2;
 };
 
+// The outfitting screen's own values: they live outside the controls and last the whole run.
+// The stats being bought; the weapon whose price is paid (0 none, 1 to 6); 1 once Start Game has
+// succeeded; the weapon panel (0 closed, 1 open).
+#define VANDROSK_OUTFIT_VALUES(X) \
+    X(Integer, intShopStr)        \
+    X(Integer, intShopAtt)        \
+    X(Integer, intShopDef)        \
+    X(Integer, intShopHp)         \
+    X(Integer, intBought)         \
+    X(Integer, intStarted)        \
+    X(Integer, intPanel)
+
+struct OutfitValues {
+    VANDROSK_OUTFIT_VALUES(UI_VALUE_FIELD)
+    bool operator==(const OutfitValues&) const = default;
+};
+UI_VALUE_LIST(OutfitValues, VANDROSK_OUTFIT_VALUES)
+
 // Form6: the outfitting screen, where the hero is bought a weapon, stats and supplies.
-class OutfitScreen : public ui::Form<OutfitControls> {
+class OutfitScreen : public ui::Form<OutfitControls>, public OutfitValues {
   public:
     explicit OutfitScreen(Game& game);
-
-    // The screen's own values, by name.
-    std::vector<ValueRef> values();
-
-    // The screen's own values: they live outside the controls and last the whole run.
-    Integer intShopStr = 0;
-    Integer intShopAtt = 0;
-    Integer intShopDef = 0;
-    Integer intShopHp = 0;
-    Integer intBought = 0;   // weapon whose price is paid: 0 none, 1 to 6
-    Integer intStarted = 0;  // 1 once Start Game has succeeded
-    Integer intPanel = 0;    // the weapon panel: 0 closed, 1 open
 
     // Handlers.
     void plusstrClick();

@@ -13,24 +13,16 @@ Game::Game(ui::Runtime& rt)
       Form7(*this),
       Form8(*this),
       Form9(*this) {
-    runtime.valuesChanged = [this] {
-        if (state == seen_) return false;
-        seen_ = state;
-        return true;
-    };
+    // One list of the game's values serves both the driver's names and the change probe
+    // that lets a host sleep.
+    runtime.values().add(state);
+    runtime.values().add(fight);
+    runtime.values().add(static_cast<DungeonValues&>(Form1));
+    runtime.values().add(static_cast<OutfitValues&>(Form6));
 }
 
 void Game::start() {
     runtime.dispatch([this] { Form5.show(); });
-}
-
-std::vector<ValueRef> Game::values() {
-    auto all = vandrosk::values(state);
-    for (const auto& v : Form1.values())
-        all.push_back(v);
-    for (const auto& v : Form6.values())
-        all.push_back(v);
-    return all;
 }
 
 }  // namespace vandrosk

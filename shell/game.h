@@ -2,6 +2,7 @@
 #pragma once
 
 #include "combat/fight_screen.h"
+#include "combat/fight_state.h"
 #include "combat/sprite_bank.h"
 #include "dungeon/dungeon_screen.h"
 #include "dungeon/encounter_notice.h"
@@ -24,11 +25,13 @@ class Game {
     // Program start: the title screen.
     void start();
 
-    // Every named value of the game, for the script driver and tests.
-    std::vector<ValueRef> values();
+    // Every named value of the game, for the script driver and tests: the game state, the
+    // fight state, then the screens' own values.
+    std::vector<ValueRef> values() { return runtime.values().all(); }
 
     ui::Runtime& runtime;
     GameState state;
+    FightState fight;
 
     DungeonScreen Form1;
     EncounterNotice Form2;
@@ -39,9 +42,6 @@ class Game {
     SpriteBank Form7;
     GameOverScreen Form8;
     WhatsNewScreen Form9;
-
-  private:
-    GameState seen_;  // the values as the last pump left them, to tell the host of changes
 };
 
 }  // namespace vandrosk

@@ -2,55 +2,53 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ui/numbers.h"
+#include "ui/values.h"
 
 namespace vandrosk {
 
 using ui::Integer;
 using ui::Single;
+using ui::ValueRef;
+
+// The game state, grouped by the screen that owns each value, in declared order. Every value
+// starts at 0 or "".
+#define VANDROSK_GAME_STATE(X)                        \
+    /* Dungeon screen (Form1) */                      \
+    X(Integer, IntX)                                  \
+    X(Integer, IntY)                                  \
+    X(std::string, intLastPosition)                   \
+    X(Integer, intChecker)                            \
+    X(Integer, intFighter)                            \
+    X(Integer, intStr)                                \
+    X(Integer, intAtt)                                \
+    X(Integer, intDef)                                \
+    X(Integer, intMyCur)                              \
+    X(Integer, intMyMax)                              \
+    X(Integer, intHerbs)                              \
+    X(Integer, intKinga)                              \
+    X(Integer, intPartFighter)                        \
+    X(Integer, intContinues)                          \
+    X(Integer, intLevel)                              \
+    X(Integer, intMonFin)                             \
+    X(std::string, intVersion)                        \
+    /* Encounter notice (Form2) */                    \
+    X(Integer, intCheck1)                             \
+    X(Integer, intBossOr)                             \
+    /* Fight screen (Form3): its two public values */ \
+    X(Integer, intBoss)                               \
+    X(Integer, intPara)                               \
+    /* Outfitting screen (Form6) */                   \
+    X(Integer, intCash)                               \
+    X(Integer, intSwords)
 
 struct GameState {
-    // Dungeon screen (Form1)
-    Integer IntX = 0;
-    Integer IntY = 0;
-    std::string intLastPosition;
-    Integer intChecker = 0;
-    Integer intFighter = 0;
-    Integer intStr = 0;
-    Integer intAtt = 0;
-    Integer intDef = 0;
-    Integer intMyCur = 0;
-    Integer intMyMax = 0;
-    Integer intHerbs = 0;
-    Integer intKinga = 0;
-    Integer intPartFighter = 0;
-    Integer intContinues = 0;
-    Integer intLevel = 0;
-    Integer intMonFin = 0;
-    std::string intVersion;
-    // Encounter notice (Form2)
-    Integer intCheck1 = 0;
-    Integer intBossOr = 0;
-    // Fight screen (Form3)
-    Integer intBoss = 0;
-    Integer intPara = 0;
-    // Outfitting screen (Form6)
-    Integer intCash = 0;
-    Integer intSwords = 0;
-
+    VANDROSK_GAME_STATE(UI_VALUE_FIELD)
     bool operator==(const GameState&) const = default;
 };
-
-// A named value of the game, as the script driver and tests reach it.
-struct ValueRef {
-    const char* name;
-    std::variant<Integer*, Single*, std::string*> value;
-};
-
-std::vector<ValueRef> values(GameState& s);
+UI_VALUE_LIST(GameState, VANDROSK_GAME_STATE)
 
 // "Vandrosk " followed by the version: the caption and box title the game builds everywhere.
 inline std::string versionTitle(const GameState& s) {

@@ -101,7 +101,7 @@ void Runtime::removeScreen(Screen* s) {
 bool Runtime::pump(std::int64_t now) {
     changed_ = false;
     if (!ended_) scheduler_.pump(now);
-    if (valuesChanged && valuesChanged()) changed_ = true;
+    if (values_.changed()) changed_ = true;
     return takeChanged();
 }
 

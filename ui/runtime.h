@@ -10,6 +10,7 @@
 #include "ui/control.h"
 #include "ui/random.h"
 #include "ui/screen.h"
+#include "ui/values.h"
 
 namespace ui {
 
@@ -104,9 +105,9 @@ class Runtime {
     bool closeRequested(Screen& screen);
 
     // Change tracking for quiescence: controls, screens and timers mark their changes; the
-    // game's own values are compared by this probe after each pump.
+    // game's own values, registered here, are compared with their last copies after each pump.
     void markChanged() { changed_ = true; }
-    std::function<bool()> valuesChanged;
+    ValueRegistry& values() { return values_; }
     bool takeChanged() {
         bool c = changed_;
         changed_ = false;
@@ -138,6 +139,7 @@ class Runtime {
     int boxDepth_ = 0;
     bool ended_ = false;
     bool changed_ = true;
+    ValueRegistry values_;
 };
 
 }  // namespace ui

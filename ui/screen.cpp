@@ -66,6 +66,7 @@ void Screen::open() {
 
 void Screen::show() {
     open();
+    if (!open_) return;  // its Load closed it again
     if (visible_) {
         ++raiseCount;
         windowDirty = true;
@@ -151,6 +152,14 @@ void Screen::move(Single left, Single top) {
     setLeft(left);
     setTop(top);
 }
+void Screen::repaint() {
+    open();
+    for (Control* c : controls_)
+        c->dirty = true;
+    controlsDirty = true;
+    changed();
+}
+
 void Screen::setWidth(Single outer) {
     open();
     Single client = std::max<Single>(0, outer - frame().width);

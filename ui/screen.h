@@ -76,6 +76,8 @@ class Screen {
     void setWidth(Single outer);
     void setHeight(Single outer);
     void move(Single left, Single top);
+    // Paints the whole window and every control again.
+    void repaint();
     bool hasMenu() const { return design_.menuBar; }
 
     // Read without opening (hosts and the script driver observe; they never open a screen).

@@ -1,0 +1,227 @@
+// The fight screen's layout and its set-up: the hero's weapon and the monster of the encounter.
+#include "combat/fight_tables.h"
+#include "shell/game.h"
+
+namespace vandrosk {
+
+using namespace ui;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kNavy{0, 0, 128};
+constexpr Color kOlive{128, 128, 0};
+
+ScreenDesign windowDesign() {
+    ScreenDesign d;
+    d.caption = "Fighting Screen";
+    d.left = 2250;
+    d.top = 2820;
+    d.width = 6855;
+    d.height = 4245;
+    d.border = Border::None;
+    d.closeButton = false;
+    d.minButton = false;
+    d.maxButton = false;
+    d.showInTaskbar = false;
+    return d;
+}
+
+Props button(Single left, Single top, Single width, Single height, const char* caption,
+             bool visible = true) {
+    return {.left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = caption,
+            .visible = visible};
+}
+
+// A hit-point label: centred, bold, black on white.
+Props hitPoints(Single left) {
+    return {.left = left,
+            .top = 2640,
+            .width = 1215,
+            .height = 375,
+            .font = {13.5, true},
+            .align = Align::Center};
+}
+
+// A picture of the hero, natural size, placed by its top-left corner.
+Props hero(Single left, Single top, bool visible) {
+    return {.left = left, .top = top, .visible = visible};
+}
+
+Props line(Single x1, Single y1, Single x2, Single y2, Color color = kBlack, int width = 1,
+           bool visible = true) {
+    return {.visible = visible,
+            .fore = color,
+            .x1 = x1,
+            .y1 = y1,
+            .x2 = x2,
+            .y2 = y2,
+            .lineWidth = width};
+}
+
+Props stored(const char* asset = nullptr, int width = 0, int height = 0) {
+    return {.visible = false, .picture = {asset, width, height}};
+}
+
+Props timer(int interval, bool running = false) {
+    return {.enabled = running, .interval = interval};
+}
+
+}  // namespace
+
+FightControls::FightControls(Screen& s)
+    : attack(s, Kind::Button, "attack", button(240, 3720, 975, 375, "Attack")),
+      Command2(s, Kind::Button, "Command2", button(1440, 3720, 975, 375, "Defend")),
+      item(s, Kind::Button, "item", button(2640, 3720, 1215, 375, "Item")),
+      skip(s, Kind::Button, "skip", button(4080, 3720, 1095, 375, "Skip Turn")),
+      message(s, Kind::Label, "message",
+              {.left = 120,
+               .top = 120,
+               .width = 6495,
+               .height = 615,
+               .font = {12, true},
+               .align = Align::Right}),
+      Label3(s, Kind::Label, "Label3", hitPoints(600)),
+      Label2(s, Kind::Label, "Label2", hitPoints(4680)),
+      you{{
+          {s, Kind::Image, "you", hero(960, 1080, true), 0},
+          {s, Kind::Image, "you", hero(840, 1080, false), 1},
+          {s, Kind::Image, "you", hero(960, 960, false), 2},
+          {s, Kind::Image, "you", hero(960, 960, false), 3},
+          {s, Kind::Image, "you", hero(840, 1080, false), 4},
+      }},
+      enemypic(s, Kind::Image, "enemypic", {.left = 4440, .top = 720}),
+      Line1{{
+          {s, Kind::Line, "Line1", line(6840, 4200, 6840, 0), 0},
+          {s, Kind::Line, "Line1", line(0, 4200, 6840, 4200), 1},
+          {s, Kind::Line, "Line1", line(0, 4200, 0, -120), 2},
+          {s, Kind::Line, "Line1", line(0, 0, 6840, 0), 3},
+      }},
+      herbbut(s, Kind::Button, "herbbut", button(2760, 3000, 975, 375, "", false)),
+      kingabut(s, Kind::Button, "kingabut", button(2760, 3360, 975, 375, "", false)),
+      Command1(s, Kind::Button, "Command1", button(5640, 3720, 1215, 495, "Close Window", false)),
+      casher(s, Kind::Label, "casher",
+             {.left = 1560,
+              .top = 3120,
+              .width = 4935,
+              .height = 375,
+              .visible = false,
+              .fore = kRed,
+              .font = {9.75, true},
+              .align = Align::Right}),
+      Line2(s, Kind::Line, "Line2", line(2160, 1920, 4080, 1920, kNavy, 3, false)),
+      Line3(s, Kind::Line, "Line3", line(2160, 1920, 4080, 1920, kOlive, 3, false)),
+      exit(s, Kind::Button, "exit",
+           {.left = 7080, .top = 3600, .width = 135, .height = 195, .isCancel = true}),
+      standing(s, Kind::Store, "standing", stored()),
+      youhurt(s, Kind::Store, "youhurt", stored()),
+      lizard1(s, Kind::Store, "lizard1", stored("lizard1", 80, 80)),
+      lizard1hit(s, Kind::Store, "lizard1hit", stored("lizard1hit", 80, 80)),
+      darklizard(s, Kind::Store, "darklizard", stored("darklizard", 80, 80)),
+      darklizardhit(s, Kind::Store, "darklizardhit", stored("darklizardhit", 80, 80)),
+      eagle1(s, Kind::Store, "eagle1", stored("eagle1", 115, 112)),
+      eagle1hit(s, Kind::Store, "eagle1hit", stored("eagle1hit", 115, 112)),
+      grayeagle(s, Kind::Store, "grayeagle", stored("grayeagle", 115, 112)),
+      grayeaglehit(s, Kind::Store, "grayeaglehit", stored("grayeaglehit", 115, 112)),
+      slug(s, Kind::Store, "slug", stored("slug", 200, 180)),
+      slughit(s, Kind::Store, "slughit", stored("slughit", 200, 180)),
+      lizard2(s, Kind::Store, "lizard2", stored("lizard2", 128, 109)),
+      lizard2hit(s, Kind::Store, "lizard2hit", stored("lizard2hit", 128, 109)),
+      infestedbeast(s, Kind::Store, "infestedbeast", stored("infestedbeast", 173, 187)),
+      infestedbeasthit(s, Kind::Store, "infestedbeasthit", stored("infestedbeasthit", 173, 187)),
+      hydra(s, Kind::Store, "hydra", stored("hydra", 250, 250)),
+      hydrahit(s, Kind::Store, "hydrahit", stored("hydrahit", 250, 250)),
+      hydra2(s, Kind::Store, "hydra2", stored("hydra2", 250, 250)),
+      chaos1(s, Kind::Store, "chaos1", stored("chaos1", 145, 174)),
+      chaoshit(s, Kind::Store, "chaoshit", stored("chaoshit", 145, 174)),
+      chaos2(s, Kind::Store, "chaos2", stored("chaos2", 145, 174)),
+      chaos3(s, Kind::Store, "chaos3", stored("chaos3", 145, 174)),
+      Timer1(s, Kind::Timer, "Timer1", timer(200)),
+      Timer2(s, Kind::Timer, "Timer2", timer(1)),
+      Timer3(s, Kind::Timer, "Timer3", timer(1)),
+      Timer4(s, Kind::Timer, "Timer4", timer(180)),
+      Timer5(s, Kind::Timer, "Timer5", timer(220)),
+      Timer6(s, Kind::Timer, "Timer6", timer(700)),
+      Timer7(s, Kind::Timer, "Timer7", timer(1, true)) {}
+
+FightScreen::FightScreen(Game& game)
+    : Form(game.runtime, "Form3", windowDesign()), game_(game), s_(game.state), f_(game.fight) {}
+
+void FightScreen::wire(FightControls& c) {
+    c.attack.onClick = [this] { attackClick(); };
+    c.Command2.onClick = [this] { Command2Click(); };
+    c.item.onClick = [this] { itemClick(); };
+    c.herbbut.onClick = [this] { herbbutClick(); };
+    c.kingabut.onClick = [this] { kingabutClick(); };
+    c.skip.onClick = [this] { skipClick(); };
+    c.exit.onClick = [this] { exitClick(); };
+    c.Command1.onClick = [this] { Command1Click(); };
+    c.Timer1.onTick = [this] { Timer1Tick(); };
+    c.Timer2.onTick = [this] { Timer2Tick(); };
+    c.Timer3.onTick = [this] { Timer3Tick(); };
+    c.Timer4.onTick = [this] { Timer4Tick(); };
+    c.Timer5.onTick = [this] { Timer5Tick(); };
+    c.Timer6.onTick = [this] { Timer6Tick(); };
+    c.Timer7.onTick = [this] { Timer7Tick(); };
+}
+
+const MonsterRow* FightScreen::currentMonster() const {
+    return monsterOf(s_.intFighter, s_.intLevel);
+}
+
+void FightScreen::idleIfBoss() {
+    if (s_.intBoss == 1 || s_.intBoss == 2) ui().Timer6.setEnabled(true);
+}
+
+// The set-up, as the fight screen opens.
+void FightScreen::load() {
+    FightControls& c = *peek();
+
+    // The fight monitor; its first tick comes after the set-up.
+    c.Timer3.setInterval(1);
+    c.Timer3.setEnabled(true);
+
+    // The weapon in hand: its frames, stance, hurt picture and factors.
+    if (const WeaponRow* weapon = weaponOf(s_.intSwords)) {
+        FrameSet& frames = game_.Form7.ui().*weapon->frames;
+        for (f_.intCount = 0; f_.intCount <= 4; ++f_.intCount)
+            c.you[f_.intCount].setPicture(frames[f_.intCount].picture());
+        c.standing.setPicture(frames[0].picture());
+        c.youhurt.setPicture(frames[5].picture());
+        f_.intWeaponAtt = weapon->att;
+        f_.intWeaponStr = weapon->str;
+    }
+    c.you[0].setPicture(c.standing.picture());
+
+    // The monster of the encounter.
+    if (s_.intFighter == 0) return;
+    if (!isMonsterNumber(s_.intFighter)) {
+        // No monster answers to this number: there is nothing to fight.
+        close();
+        return;
+    }
+    const MonsterRow* row = currentMonster();
+    if (!row) return;
+    c.enemypic.setPicture((c.*row->picture).picture());
+    // The bosses' hit points are fixed; the others are rolled.
+    f_.intMonMax =
+        row->span > 0 ? nearest(game_.runtime.rnd() * row->span + row->base) : nearest(row->base);
+    f_.intMonCur = f_.intMonMax;
+    f_.intMonDef = row->def;
+    f_.intMonStr = row->str;
+    f_.intMonAtt = row->att;
+    if (row->boss == 1) c.enemypic.setTop(c.enemypic.top() - kHydraRaise);
+    if (row->boss == 2) s_.intBoss = 2;
+}
+
+// The single repaint once the window is up.
+void FightScreen::Timer7Tick() {
+    repaint();
+    ui().Timer7.setEnabled(false);
+}
+
+}  // namespace vandrosk
