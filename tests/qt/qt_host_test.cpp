@@ -335,6 +335,37 @@ TEST_F(QtHostTest, SleepsWhenNothingChangesAndWakesForInputAndDueTimers) {
               QString::number(slowTicks));
 }
 
+// A screen's own value that only a timer changes: no control changes with it, yet the 1 ms
+// poller that shows it must see it at once, not a whole interval later when the host would
+// otherwise have woken for the timer again.
+#define PAD_VALUES(X) X(ui::Integer, intCount)
+struct PadValues {
+    PAD_VALUES(UI_VALUE_FIELD)
+    bool operator==(const PadValues&) const = default;
+};
+UI_VALUE_LIST(PadValues, PAD_VALUES)
+
+TEST_F(QtHostTest, AValueChangedByATimerAloneWakesThePollerThatShowsIt) {
+    PadForm pad(runtime, "Pad");
+    PadValues own;
+    runtime.values().add(own);
+    pad.onSlow = [&] { ++own.intCount; };  // changes the value only
+    pad.onFast = [&] { pad.peek()->label.setCaption(ui::text(own.intCount)); };
+    runtime.dispatch([&] {
+        pad.show();
+        pad.peek()->slow.setInterval(200);
+        pad.peek()->slow.setEnabled(true);
+        pad.peek()->fast.setEnabled(true);
+    });
+    host.sync();
+
+    // Half way between the first and the second tick of the slow timer.
+    runFor(300);
+    EXPECT_EQ(own.intCount, 1);
+    EXPECT_EQ(static_cast<ui::LabelWidget*>(widget(pad.peek()->label))->caption(), "1");
+    EXPECT_TRUE(host.sleeping());
+}
+
 TEST_F(QtHostTest, TheEndClosesEveryWindowAndQuitsWithStatusZero) {
     PadForm pad(runtime, "Pad");
     PadForm other(runtime, "Other");
