@@ -8,7 +8,7 @@
 namespace vandrosk {
 
 class Game;
-struct MonsterRow;
+struct FoeRow;
 
 struct FightControls {
     explicit FightControls(ui::Screen& s);
@@ -66,7 +66,7 @@ class FightScreen : public ui::Form<FightControls> {
 
   private:
     // The monster's row for the current encounter number and level, or null.
-    const MonsterRow* currentMonster() const;
+    const FoeRow* currentMonster() const;
     // Starts the boss idle animation when the opponent is a boss.
     void idleIfBoss();
     void kill(FightControls& c);

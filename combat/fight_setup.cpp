@@ -169,8 +169,8 @@ void FightScreen::wire(FightControls& c) {
     c.Timer7.onTick = [this] { Timer7Tick(); };
 }
 
-const MonsterRow* FightScreen::currentMonster() const {
-    return monsterOf(s_.intFighter, s_.intLevel);
+const FoeRow* FightScreen::currentMonster() const {
+    return foeOf(s_.intFighter, s_.intLevel);
 }
 
 void FightScreen::idleIfBoss() {
@@ -199,12 +199,12 @@ void FightScreen::load() {
 
     // The monster of the encounter.
     if (s_.intFighter == 0) return;
-    if (!isMonsterNumber(s_.intFighter)) {
+    if (!isFoeNumber(s_.intFighter)) {
         // No monster answers to this number: there is nothing to fight.
         close();
         return;
     }
-    const MonsterRow* row = currentMonster();
+    const FoeRow* row = currentMonster();
     if (!row) return;
     c.enemypic.setPicture((c.*row->picture).picture());
     // The bosses' hit points are fixed; the others are rolled.

@@ -30,7 +30,7 @@ inline const WeaponRow* weaponOf(Integer swords) {
     return &kWeapons[swords - 1];
 }
 
-// ---- Monsters, by intFighter and intLevel ----------------------------------------------------
+// ---- The foes of a fight: the monsters, by intFighter and intLevel --------------------------
 
 // What the end of a monster's flinch does besides starting its turn.
 enum class FlinchExtra {
@@ -39,7 +39,7 @@ enum class FlinchExtra {
     Idle,       // the boss's idle animation plays again
 };
 
-struct MonsterRow {
+struct FoeRow {
     std::array<Integer, 3> numbers;  // encounter numbers of the kind (0 fills the group)
     Integer level;                   // 1 or 2; 0 for any level
     const char* name;
@@ -51,8 +51,8 @@ struct MonsterRow {
     FlinchExtra extra;
 };
 
-using F = FightControls;
-inline constexpr MonsterRow kMonsters[] = {
+using F = FightControls;  // short for the table below
+inline constexpr FoeRow kFoes[] = {
     {{3, 15, 25},
      1,
      "green lizard",
@@ -187,22 +187,22 @@ inline constexpr MonsterRow kMonsters[] = {
      FlinchExtra::Idle},
 };
 
-inline bool inGroup(const MonsterRow& row, Integer fighter) {
+inline bool inGroup(const FoeRow& row, Integer fighter) {
     for (Integer n : row.numbers)
         if (n != 0 && n == fighter) return true;
     return false;
 }
 
 // Whether any kind of monster answers to this encounter number.
-inline bool isMonsterNumber(Integer fighter) {
-    for (const MonsterRow& row : kMonsters)
+inline bool isFoeNumber(Integer fighter) {
+    for (const FoeRow& row : kFoes)
         if (inGroup(row, fighter)) return true;
     return false;
 }
 
 // The row of a number's group for the level (rows without a level fit any), or null.
-inline const MonsterRow* monsterOf(Integer fighter, Integer level) {
-    for (const MonsterRow& row : kMonsters)
+inline const FoeRow* foeOf(Integer fighter, Integer level) {
+    for (const FoeRow& row : kFoes)
         if (inGroup(row, fighter) && (row.level == 0 || row.level == level)) return &row;
     return nullptr;
 }

@@ -104,7 +104,7 @@ void FightScreen::Timer5Tick() {
 void FightScreen::Timer4Tick() {
     FightControls& c = ui();
     if (f_.intHurtWho == 1) {
-        if (const MonsterRow* row = currentMonster()) {
+        if (const FoeRow* row = currentMonster()) {
             Control& normal = c.*row->picture;
             Control& hit = c.*row->hit;
             if (shows(c.enemypic, normal)) {

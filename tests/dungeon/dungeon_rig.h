@@ -39,7 +39,7 @@ class DungeonRig {
 
     // Runs driver lines one by one; stops at the first that fails. Besides the driver's own
     // commands, a case may set its starting point:
-    //   given NAME VALUE          sets an Integer value of the game (given IntX 62)
+    //   given NAME VALUE          sets a number of the game (given IntX 62, given intMonDef 0.5)
     //   given Form1.client W H    the player resizes the dungeon window's client area
     testing::AssertionResult run(const std::string& script) {
         std::istringstream in(script);
@@ -71,12 +71,16 @@ class DungeonRig {
             game().Form1.hostResized(w, h);
             return true;
         }
-        long value = 0;
+        double value = 0;
         if (!(in >> value)) return false;
         for (const vandrosk::ValueRef& v : game().values()) {
             if (name != v.name) continue;
             if (auto* p = std::get_if<ui::Integer*>(&v.value)) {
-                **p = static_cast<ui::Integer>(value);
+                **p = ui::nearest(value);
+                return true;
+            }
+            if (auto* p = std::get_if<ui::Single*>(&v.value)) {
+                **p = ui::single(value);
                 return true;
             }
         }
