@@ -1,0 +1,150 @@
+#include "tools/sim/fight_bench.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "combat/fight_tables.h"
+#include "shell/game.h"
+#include "ui/headless/headless_host.h"
+#include "ui/random.h"
+#include "ui/runtime.h"
+
+namespace vandrosk {
+
+using namespace ui;
+
+namespace {
+
+constexpr std::int64_t kLook = 100;  // ms between two looks of the player
+constexpr std::int64_t kGiveUp = 30 * 60 * 1000;  // a fight still on after half an hour is a draw
+
+const char* kWeaponNames[] = {"dagger", "crystal", "darkness", "colossus", "bloodholder",
+                              "crossbow"};
+
+enum class Result { Won, Lost, Draw };
+
+// The hero as a new game outfits it, with the weapon given.
+void outfit(GameState& s, Integer weapon) {
+    s.intStr = s.intAtt = s.intDef = 5;
+    s.intMyMax = s.intMyCur = 15;
+    s.intHerbs = 2;
+    s.intKinga = 0;
+    s.intSwords = weapon;
+    s.intPara = 0;
+    s.intBoss = 0;
+}
+
+class Arena {
+  public:
+    explicit Arena(std::uint64_t seed)
+        : random_(seed), runtime_(random_), host_(runtime_), game_(runtime_) {
+        outfit(game_.state, 1);
+        runtime_.dispatch([this] { game_.Form1.show(); });
+    }
+
+    // One fight from the notice's end to Close Window or the game-over screen. The player waits
+    // until neither fighter is busy, then eats a herb below a third of the hit points, skips
+    // while paralysed, and otherwise attacks.
+    Result fight(const FoeRow& foe, Integer level, Integer weapon, double& seconds) {
+        GameState& s = game_.state;
+        outfit(s, weapon);
+        game_.fight.intDefending = 0;
+        s.intLevel = level;
+        s.intFighter = foe.numbers[0];
+        const std::int64_t start = host_.now();
+        runtime_.dispatch([&] {
+            game_.Form1.hide();
+            game_.Form3.show();
+            if (foe.boss != 0) s.intBoss = foe.boss;
+        });
+        Result result = Result::Draw;
+        while (host_.now() - start < kGiveUp) {
+            host_.wait(kLook);
+            if (game_.Form8.visible()) {
+                result = Result::Lost;
+                runtime_.dispatch([this] {
+                    game_.Form8.close();
+                    game_.Form3.close();
+                });
+                break;
+            }
+            FightControls& c = *game_.Form3.peek();
+            if (c.Command1.visible()) {
+                result = Result::Won;
+                runtime_.click(c.Command1);
+                break;
+            }
+            if (c.Timer1.enabled() || c.Timer2.enabled() || c.Timer4.enabled() ||
+                c.Timer5.enabled())
+                continue;
+            if (s.intPara == 1) {
+                runtime_.click(c.skip);
+            } else if (s.intMyCur * 3 < s.intMyMax && s.intHerbs > 0) {
+                if (!c.herbbut.visible()) runtime_.click(c.item);
+                runtime_.click(c.herbbut);
+            } else {
+                runtime_.click(c.attack);
+            }
+        }
+        if (result == Result::Draw) runtime_.dispatch([this] { game_.Form3.close(); });
+        host_.boxes.clear();
+        seconds += (host_.now() - start) / 1000.0;
+        return result;
+    }
+
+  private:
+    SeededRandom random_;
+    Runtime runtime_;
+    HeadlessHost host_;
+    Game game_;
+};
+
+}  // namespace
+
+int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed) {
+    Arena arena(seed);
+    long fights = 0, won = 0, draws = 0;
+    double virtualSeconds = 0;
+    char line[400];
+    std::snprintf(line, sizeof line, "%-22s", "hero's wins (%)");
+    out << line;
+    for (const char* w : kWeaponNames) {
+        std::snprintf(line, sizeof line, " %11s", w);
+        out << line;
+    }
+    out << '\n';
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const FoeRow& foe : kFoes) {
+        const Integer level = foe.level != 0 ? foe.level : foe.boss == 1 ? 1 : 2;
+        std::snprintf(line, sizeof line, "%-18s L%d ", foe.name, level);
+        out << line;
+        for (Integer weapon = 1; weapon <= 6; ++weapon) {
+            long wins = 0;
+            for (long i = 0; i < fightsPerPair; ++i) {
+                const Result r = arena.fight(foe, level, weapon, virtualSeconds);
+                wins += r == Result::Won;
+                draws += r == Result::Draw;
+                ++fights;
+            }
+            won += wins;
+            std::snprintf(line, sizeof line, " %11.1f", 100.0 * wins / fightsPerPair);
+            out << line;
+        }
+        out << '\n';
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::snprintf(line, sizeof line,
+                  "fights: %ld (%ld won, %ld undecided after 30 min)\n"
+                  "average fight: %.1f virtual seconds\n"
+                  "speed: %.0f fights per wall second (%.2f s in all)\n",
+                  fights, won, draws, fights ? virtualSeconds / fights : 0.0,
+                  wall > 0 ? fights / wall : 0.0, wall);
+    out << line;
+    return 0;
+}
+
+}  // namespace vandrosk
