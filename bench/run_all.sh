@@ -5,7 +5,9 @@
 #   - how often a 1 ms game timer ticks in the Qt host while a screen keeps changing
 #   - virtual ms per wall ms of the headless host with sixteen running 1 ms timers (pollers
 #     whose value changes every 100 ms, and the worst case of a change on every tick)
+#   - a boss fight on the real window while nobody acts: CPU and wake-ups; peak RSS after it
 #   - encounter checks per second of the dungeon screen on virtual time
+#   - whole fights per second on virtual time, and the hero's win rates
 set -euo pipefail
 build=${1:-build}
 game=$build/vandrosk
@@ -68,6 +70,11 @@ if [ -x "$build/bench/pump_rate" ]; then
     "$build/bench/pump_rate"
 fi
 
+if [ -x "$build/bench/fight_window" ]; then
+    echo "== the fight on the real window (a Captain Chaos fight, then fought to its end)"
+    "$build/bench/fight_window"
+fi
+
 echo "== headless host"
 if [ -x "$build/bench/runtime_bench" ]; then
     "$build/bench/runtime_bench" --benchmark_min_time=2 2>/dev/null |
@@ -76,3 +83,5 @@ if [ -x "$build/bench/runtime_bench" ]; then
 fi
 echo "== encounter checks"
 "$build/vandrosk-sim" encounters
+echo "== whole fights on virtual time"
+"$build/vandrosk-sim" fights 200

@@ -18,11 +18,11 @@ using namespace ui;
 
 namespace {
 
-constexpr std::int64_t kLook = 100;  // ms between two looks of the player
+constexpr std::int64_t kLook = 100;               // ms between two looks of the player
 constexpr std::int64_t kGiveUp = 30 * 60 * 1000;  // a fight still on after half an hour is a draw
 
-const char* kWeaponNames[] = {"dagger", "crystal", "darkness", "colossus", "bloodholder",
-                              "crossbow"};
+const char* kWeaponNames[] = {"dagger",   "crystal",     "darkness",
+                              "colossus", "bloodholder", "crossbow"};
 
 enum class Result { Won, Lost, Draw };
 
