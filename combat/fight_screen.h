@@ -12,11 +12,12 @@ struct FoeRow;
 
 struct FightControls {
     explicit FightControls(ui::Screen& s);
-    // The hero's buttons, the message line and the two hit-point labels.
-    ui::Control attack, Command2, item, skip, message, Label3, Label2;
-    // The hero in the stance (0) and the four swing frames (1 to 4); the monster.
+    // The hero in the stance (0) and the four swing frames (1 to 4); the monster. They lie
+    // under everything else: the hit-point labels stay readable over a big monster.
     std::array<ui::Control, 5> you;
     ui::Control enemypic;
+    // The hero's buttons, the message line and the two hit-point labels.
+    ui::Control attack, Command2, item, skip, message, Label3, Label2;
     // The black frame along the window's edges.
     std::array<ui::Control, 4> Line1;
     // Shown when needed: the item buttons, Close Window, the reward line, the strike and

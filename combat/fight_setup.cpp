@@ -74,7 +74,15 @@ Props timer(int interval, bool running = false) {
 }  // namespace
 
 FightControls::FightControls(Screen& s)
-    : attack(s, Kind::Button, "attack", button(240, 3720, 975, 375, "Attack")),
+    : you{{
+          {s, Kind::Image, "you", hero(960, 1080, true), 0},
+          {s, Kind::Image, "you", hero(840, 1080, false), 1},
+          {s, Kind::Image, "you", hero(960, 960, false), 2},
+          {s, Kind::Image, "you", hero(960, 960, false), 3},
+          {s, Kind::Image, "you", hero(840, 1080, false), 4},
+      }},
+      enemypic(s, Kind::Image, "enemypic", {.left = 4440, .top = 720}),
+      attack(s, Kind::Button, "attack", button(240, 3720, 975, 375, "Attack")),
       Command2(s, Kind::Button, "Command2", button(1440, 3720, 975, 375, "Defend")),
       item(s, Kind::Button, "item", button(2640, 3720, 1215, 375, "Item")),
       skip(s, Kind::Button, "skip", button(4080, 3720, 1095, 375, "Skip Turn")),
@@ -87,14 +95,6 @@ FightControls::FightControls(Screen& s)
                .align = Align::Right}),
       Label3(s, Kind::Label, "Label3", hitPoints(600)),
       Label2(s, Kind::Label, "Label2", hitPoints(4680)),
-      you{{
-          {s, Kind::Image, "you", hero(960, 1080, true), 0},
-          {s, Kind::Image, "you", hero(840, 1080, false), 1},
-          {s, Kind::Image, "you", hero(960, 960, false), 2},
-          {s, Kind::Image, "you", hero(960, 960, false), 3},
-          {s, Kind::Image, "you", hero(840, 1080, false), 4},
-      }},
-      enemypic(s, Kind::Image, "enemypic", {.left = 4440, .top = 720}),
       Line1{{
           {s, Kind::Line, "Line1", line(6840, 4200, 6840, 0), 0},
           {s, Kind::Line, "Line1", line(0, 4200, 6840, 4200), 1},
