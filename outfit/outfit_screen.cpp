@@ -405,7 +405,8 @@ void OutfitScreen::Option1Click() {
             // Trading down at the ceiling would lose the difference: the trade is refused and
             // the weapon paid for stays chosen.
             intBought = traded;
-            c.Option1[static_cast<std::size_t>(traded - 1)].setValue(true);
+            if (traded >= 1 && traded <= 6)
+                c.Option1[static_cast<std::size_t>(traded - 1)].setValue(true);
             return;
         }
         cash = nearest(cashAfter);
