@@ -17,6 +17,9 @@ constexpr double kBottomShare = 5.8;  // the bottom wall: H - H / 5.8 of the out
 constexpr double kRightShare = 11;    // the right wall: W - W / 11 of the outer width
 constexpr Integer kLeftSlack = -50;   // the hero may stand this far past the left edge
 constexpr Single kDoorReach = 300;    // how near the door's centre line the hero must stand
+// Where the status panel opens, from the window's outer top-left corner.
+constexpr Single kPanelOffsetX = 100;
+constexpr Single kPanelOffsetY = 400;
 
 ScreenDesign windowDesign() {
     ScreenDesign d;
@@ -124,6 +127,7 @@ DungeonScreen::DungeonScreen(Game& game)
 
 void DungeonScreen::wire(DungeonControls& c) {
     c.Label1.onClick = [this] { Label1Click(); };
+    c.Image10.onMouseMove = [this] { Image10MouseMove(); };
     c.Timer5.onTick = [this] { Timer5Tick(); };
     c.Timer6.onTick = [this] { Timer6Tick(); };
     c.Timer7.onTick = [this] { Timer7Tick(); };
@@ -244,6 +248,19 @@ void DungeonScreen::closeRequested() {
 
 void DungeonScreen::Label1Click() {
     runtime().end();
+}
+
+void DungeonScreen::Image10MouseMove() {
+    // Placed from the window's outer corner on every move: with the room at the screen's corner
+    // the panel covers the icon, so the pointer is then over the panel.
+    StatusPanel& panel = game_.Form4;
+    panel.setLeft(left() + kPanelOffsetX);
+    panel.setTop(top() + kPanelOffsetY);
+    panel.show();
+}
+
+void DungeonScreen::mouseMove() {
+    game_.Form4.close();
 }
 
 // The door watch: a hero standing at the door in the top wall raises the pending boss flag of

@@ -38,8 +38,13 @@ class DungeonScreen : public ui::Form<DungeonControls>, public DungeonValues {
 
     // Handlers.
     void keyPress(int ch) override;
+    // The pointer over the room's floor (not over its pictures or labels) closes the status
+    // panel.
+    void mouseMove() override;
     void closeRequested() override;
     void Label1Click();
+    // The pointer over the status icon opens the status panel beside the window's corner.
+    void Image10MouseMove();
     void Timer5Tick();
     void Timer6Tick();
     void Timer7Tick();

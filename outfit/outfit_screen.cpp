@@ -1,6 +1,6 @@
 #include "outfit/outfit_screen.h"
 
-#include <charconv>
+#include <limits>
 #include <string>
 
 #include "outfit/shop_tables.h"
@@ -113,17 +113,9 @@ Props hotSpot(Single top) {
     return {.left = 2160, .top = top, .width = 255, .height = 255, .transparent = true};
 }
 
-// The number a label shows, read the way the game reads it back: its leading decimal number,
-// 0 when it shows none.
-double shownNumber(const std::string& caption) {
-    double v = 0;
-    const char* first = caption.data();
-    const char* last = first + caption.size();
-    while (first != last && *first == ' ')
-        ++first;
-    if (first != last && *first == '+') ++first;
-    if (std::from_chars(first, last, v).ec != std::errc()) return 0;
-    return v;
+// Whether the cash can hold this much: it stops at the top of the Integer range.
+bool cashCanTake(double cash) {
+    return cash <= std::numeric_limits<Integer>::max();
 }
 
 }  // namespace
@@ -327,6 +319,9 @@ void OutfitScreen::buy(Integer& count, Integer price) {
 
 void OutfitScreen::sell(Integer& count, Integer price, Integer floor) {
     Integer& cash = game_.state.intCash;
+    // A sale whose money would not fit in the cash is refused, as a purchase it cannot pay is:
+    // at the $32767 ceiling the point or herb would be taken away for nothing.
+    if (!cashCanTake(double(cash) + price)) return;
     const Integer cashBefore = cash;
     count = nearest(count - 1.0);
     cash = nearest(cash + static_cast<double>(price));
@@ -389,13 +384,26 @@ void OutfitScreen::Option1Click() {
     if (chosen != 0) {
         // The weapon already paid for: nothing to trade.
         if (chosen == intBought) return;
+        const Integer traded = intBought;
+        // The trade is reckoned in full before the cash takes it, so that a refund passing
+        // $32767 on the way is not cut off when the new weapon's price brings it back under.
+        double cashAfter = cash;
         if (intBought >= 1 && intBought <= 6) {
             // The previous weapon goes back at its full price.
-            cash = nearest(cash + static_cast<double>(weaponPrice(intBought)));
+            cashAfter += weaponPrice(intBought);
             intBought = 0;
         }
         intBought = nearest(chosen);
-        cash = nearest(cash - static_cast<double>(weaponPrice(chosen)));
+        cashAfter -= weaponPrice(chosen);
+        if (!cashCanTake(cashAfter)) {
+            // Trading down at the ceiling would lose the difference: the trade is refused and
+            // the weapon paid for stays chosen.
+            intBought = traded;
+            if (traded >= 1 && traded <= 6)
+                c.Option1[static_cast<std::size_t>(traded - 1)].setValue(true);
+            return;
+        }
+        cash = nearest(cashAfter);
     }
     if (cash < 0) {
         // Too dear: the player ends up with no weapon and the money of both.

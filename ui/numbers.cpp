@@ -27,4 +27,15 @@ std::string text(Single value) {
     return std::string(buffer, result.ptr);
 }
 
+double shownNumber(const std::string& caption) {
+    double v = 0;
+    const char* first = caption.data();
+    const char* last = first + caption.size();
+    while (first != last && *first == ' ')
+        ++first;
+    if (first != last && *first == '+') ++first;
+    if (std::from_chars(first, last, v).ec != std::errc()) return 0;
+    return v;
+}
+
 }  // namespace ui

@@ -24,4 +24,8 @@ std::string text(Integer value);
 // The shortest decimal that reads back to the same float (4822.5, 0.7, 1e+10).
 std::string text(Single value);
 
+// The number a caption shows, read back the way the game reads a label: its leading decimal
+// number after any blanks, 0 when it shows none ("12" -> 12, "-1" -> -1, "$5" -> 0).
+double shownNumber(const std::string& caption);
+
 }  // namespace ui

@@ -147,24 +147,28 @@ bool Runtime::screenTakesInput(const Screen& s) const {
     return !ended_ && boxDepth_ == 0 && s.isOpen() && s.visible() && s.enabled();
 }
 
-bool Runtime::click(Control& c) {
-    Screen& s = c.screen();
-    if (!screenTakesInput(s) || !c.visible() || !c.enabled()) return false;
+bool Runtime::withinReach(const Control& c) {
     switch (c.kind()) {
         case Kind::Timer:
         case Kind::Store:
         case Kind::Line:
             return false;
         case Kind::Menu:
-            break;  // menus lie in the menu bar, outside the client area
+            return true;  // menus lie in the menu bar, outside the client area
         default: {
             // A control lying wholly outside the client area cannot be reached by the mouse.
+            const Screen& s = c.screen();
             const Single w = s.peekClientWidth(), h = s.peekClientHeight();
-            if (c.left() >= w || c.top() >= h || c.left() + c.width() <= 0 ||
-                c.top() + c.height() <= 0)
-                return false;
+            return !(c.left() >= w || c.top() >= h || c.left() + c.width() <= 0 ||
+                     c.top() + c.height() <= 0);
         }
     }
+    return false;
+}
+
+bool Runtime::click(Control& c) {
+    Screen& s = c.screen();
+    if (!screenTakesInput(s) || !c.visible() || !c.enabled() || !withinReach(c)) return false;
     changed_ = true;
     // Selecting an option button that is already selected raises no click, as in the game.
     if (c.kind() == Kind::Option) {
@@ -196,7 +200,10 @@ bool Runtime::keyPress(Screen& s, int ch) {
 
 bool Runtime::mouseMove(Control& c) {
     Screen& s = c.screen();
-    if (!screenTakesInput(s) || !c.visible() || !c.enabled()) return false;
+    // The pointer cannot rest on what the window cuts off: with the outfitting screen's weapon
+    // panel closed, the crossbow's picture lies beyond the window's right edge, and no player
+    // can make its text show there. Hovers obey the same rule as clicks.
+    if (!screenTakesInput(s) || !c.visible() || !c.enabled() || !withinReach(c)) return false;
     auto handler = c.onMouseMove;
     if (handler) dispatch(handler);
     return true;
@@ -211,6 +218,14 @@ bool Runtime::mouseMove(Screen& s) {
 bool Runtime::closeRequested(Screen& s) {
     // The frame's close button works on any visible window, but not while a box is open.
     if (ended_ || boxDepth_ > 0 || !s.visible() || !s.enabled()) return false;
+    // Only a window with a close button can be closed this way. The encounter notice, the
+    // outfitting screen, the fight screen and the status panel have none, yet a window manager
+    // may still ask them to close (Alt+F4 on a borderless window). Closing the notice of a
+    // monster would destroy the timer that starts the fight, leaving the dungeon disabled for
+    // good; so such a request is refused, and each of these screens closes only as the game
+    // closes it.
+    const ScreenDesign& d = s.design();
+    if (d.border == Border::None || !d.closeButton) return false;
     changed_ = true;
     dispatch([&] {
         s.closeRequested();

@@ -97,7 +97,8 @@ class Runtime {
 
     // Input as the player gives it. Each returns whether the input was taken: a hidden,
     // disabled or closed screen or control takes none, nothing but the box takes input while
-    // one is open, and a control wholly outside its window's client area cannot be clicked.
+    // one is open, a control wholly outside its window's client area can be neither clicked
+    // nor hovered, and only a window with a close button can be closed by its frame.
     bool click(Control& control);
     bool keyPress(Screen& screen, int ch);
     bool mouseMove(Control& control);
@@ -130,6 +131,9 @@ class Runtime {
 
   private:
     bool screenTakesInput(const Screen& s) const;
+    // Whether the mouse can reach the control: it shows something on the window's surface, and
+    // not wholly outside the client area.
+    static bool withinReach(const Control& c);
     void afterCloseByFrame();
 
     Random& random_;

@@ -39,8 +39,9 @@ struct ProbeControls {
 // A screen 3000 x 2000 twips, whose handlers the test sets.
 class ProbeScreen : public ui::Form<ProbeControls> {
   public:
-    ProbeScreen(ui::Runtime& rt, std::string name, ui::Border border = ui::Border::Sizable)
-        : Form(rt, std::move(name), design(border)) {}
+    ProbeScreen(ui::Runtime& rt, std::string name, ui::Border border = ui::Border::Sizable,
+                bool closeButton = true)
+        : Form(rt, std::move(name), design(border, closeButton)) {}
 
     std::function<void(ProbeControls&)> onLoad;
     std::function<void()> onFast, onSlow, onButton, onOutside, onLabel, onOption;
@@ -87,7 +88,7 @@ class ProbeScreen : public ui::Form<ProbeControls> {
     }
 
   private:
-    static ui::ScreenDesign design(ui::Border border) {
+    static ui::ScreenDesign design(ui::Border border, bool closeButton) {
         ui::ScreenDesign d;
         d.caption = "probe";
         d.left = 300;
@@ -95,6 +96,7 @@ class ProbeScreen : public ui::Form<ProbeControls> {
         d.width = 3000;
         d.height = 2000;
         d.border = border;
+        d.closeButton = closeButton;
         return d;
     }
 };

@@ -94,6 +94,13 @@ TEST(ScriptDriver, BadInputStopsWithStatusTwoAndTheLine) {
         {"print Form5.Label1.value", "control 'Label1' has no property 'value'"},
         {"expect", "usage: expect X VALUE"},
         {"close", "usage: close SCREEN"},
+        {"move Form5 1", "usage: move SCREEN LEFT TOP"},
+        {"move Form5 1 x", "usage: move SCREEN LEFT TOP"},
+        {"resize Form5 100 -1", "usage: resize SCREEN W H"},
+        {"resize Form5 nan 100", "usage: resize SCREEN W H"},
+        {"resize Form12 100 100", "unknown screen 'Form12'"},
+        {"step -1", "usage: step MS (0 to 1000000000)"},
+        {"step", "usage: step MS (0 to 1000000000)"},
         {"\x01\xff\xfe garbage", "unknown command '\\x01\\xff\\xfe'"},
     };
     for (const auto& c : cases) {
@@ -120,6 +127,42 @@ TEST(ScriptDriver, AnswersAreGivenToTheNextBox) {
     EXPECT_EQ(r.status, 0);
     // An OK box is answered OK whatever was scripted; the next one is unscripted.
     EXPECT_EQ(r.out, "box \"Coming soon...\" \"\" -> OK\nbox \"Coming soon...\" \"\" -> OK\n");
+}
+
+// The player moves and resizes a window (outer sizes, frame included); a hidden or closed window
+// cannot be.
+TEST(ScriptDriver, MoveAndResizeAreThePlayers) {
+    Outcome r =
+        run("move Form5 300 450\n"
+            "resize Form5 9000 8000\n"
+            "print Form5.left\nprint Form5.top\n"
+            "print Form5.width\nprint Form5.scalewidth\n"
+            "print Form5.height\nprint Form5.scaleheight\n"
+            "move Form9 10 10\n"
+            "print Form9.open\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Form5.left = 300\nForm5.top = 450\n"
+              "Form5.width = 9000\nForm5.scalewidth = 8880\n"
+              "Form5.height = 8000\nForm5.scaleheight = 7295\n"  // a sizable frame and a menu bar
+              "Form9.open = false\n");
+}
+
+// `step` pumps once at the end of its time: the encounter notice's 1500 ms timer ticks on the
+// first pump at or past its due time, and not before.
+TEST(ScriptDriver, StepPumpsOnceAtTheEndOfItsTime) {
+    Outcome r =
+        run("click Form5.mnuNew\nclick Form6.Option1(0)\nclick Form6.sendinginfo\n"
+            "random 0 0.40\n"
+            "key Form1 s\n"
+            "step 10\n"
+            "expect Form2.visible true\n"
+            "step 1499\n"
+            "expect Form2.visible true\n"
+            "step 1\n"
+            "expect Form2.open false\n"
+            "expect Form1.visible false\n");
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

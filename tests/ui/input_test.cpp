@@ -50,6 +50,26 @@ TEST(Input, AControlWhollyOutsideTheClientAreaCannotBeClickedButEscStillReachesI
     EXPECT_EQ(button, 1);
 }
 
+TEST(Input, AControlWhollyOutsideTheClientAreaTakesNoHover) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    int hovers = 0;
+    s.show();
+    s.ui().outside.onMouseMove = [&] { ++hovers; };
+    EXPECT_FALSE(rig.runtime.mouseMove(s.ui().outside));  // at 5000 in a 3000-wide client area
+    s.ui().outside.setLeft(2999);                         // one twip inside
+    EXPECT_TRUE(rig.runtime.mouseMove(s.ui().outside));
+    s.ui().outside.setLeft(-300);  // its right edge on the left edge: outside
+    EXPECT_FALSE(rig.runtime.mouseMove(s.ui().outside));
+    s.ui().outside.setLeft(-299);
+    EXPECT_TRUE(rig.runtime.mouseMove(s.ui().outside));
+    // The player widens the window over it.
+    s.ui().outside.setLeft(5000);
+    s.hostResized(5001, 2000);
+    EXPECT_TRUE(rig.runtime.mouseMove(s.ui().outside));
+    EXPECT_EQ(hovers, 3);
+}
+
 TEST(Input, WhileABoxIsOpenNoScreenTakesInput) {
     Rig rig;
     ProbeScreen s(rig.runtime, "A");
@@ -125,6 +145,29 @@ TEST(End, AnEndWhileABoxIsOpenUnwindsTheHandlerWaitingOnIt) {
     EXPECT_TRUE(rig.runtime.ended());
     EXPECT_FALSE(afterBox);
     EXPECT_LT(rig.host.now(), 1000);  // the box stopped waiting at the end
+}
+
+// A window manager may ask any window to close (Alt+F4), but only one with a close button
+// closes: a borderless window, or a framed one without the button, stays as it is.
+TEST(CloseButton, AWindowWithoutACloseButtonRefusesTheRequest) {
+    struct Case {
+        ui::Border border;
+        bool closeButton;
+        bool closes;
+    };
+    for (const Case c :
+         {Case{ui::Border::None, true, false}, Case{ui::Border::None, false, false},
+          Case{ui::Border::FixedSingle, false, false}, Case{ui::Border::FixedSingle, true, true},
+          Case{ui::Border::Sizable, true, true}}) {
+        Rig rig;
+        ProbeScreen s(rig.runtime, "A", c.border, c.closeButton);
+        ProbeScreen other(rig.runtime, "B");
+        other.show();
+        s.show();
+        EXPECT_EQ(rig.runtime.closeRequested(s), c.closes) << int(c.border) << " " << c.closeButton;
+        EXPECT_EQ(s.isOpen(), !c.closes);
+        EXPECT_FALSE(rig.runtime.ended());
+    }
 }
 
 TEST(CloseButton, ClosingTheLastVisibleWindowEndsTheProgram) {

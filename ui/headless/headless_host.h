@@ -20,6 +20,10 @@ class HeadlessHost : public Host {
     // after a pump that changed nothing it goes straight to the next due timer slower than
     // 1 ms, as the Qt host sleeps. Stops early at the end of the program.
     void wait(std::int64_t ms);
+    // Advances virtual time by `ms` and pumps once, at its end: how a recording of the real
+    // window, whose pumps come about a frame apart, is replayed. A timer due several times in
+    // between ticks once.
+    void step(std::int64_t ms);
     std::int64_t now() const { return now_; }
     std::uint64_t pumps() const { return pumps_; }
 
