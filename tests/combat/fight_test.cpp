@@ -570,6 +570,55 @@ wait 5000
 )"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A Defend in force at the death is never given back: the next fight starts with the defense
+// raised and Defend enabled, and a second Defend raises it again over the first.
+TEST(FightDeath, DefendOutlivesTheDeathIntoTheNextFight) {
+    DungeonRig rig;
+    EXPECT_TRUE(rig.run(kLizard + R"(
+given intMyCur 1
+click Form3.Command2
+expect intDef 6
+random 0 0.5
+wait 1321
+expect Form8.visible true
+click Form8.Command1
+expect Form3.open false
+expect intDefending 1
+expect intDefSaved 5
+expect intDef 6
+)" + kLizard + R"(
+wait 1
+expect Form3.Command2.enabled true
+click Form3.Command2
+expect intDef 8
+expect intDefSaved 6
+expect Form3.Command2.enabled false
+given intMonCur 0
+wait 1
+expect intDef 6
+expect intDefending 0
+)")) << rig.output();
+}
+
+// A paralysing blow that kills: the hero comes back from the continue free to act.
+TEST(FightDeath, AHeroKilledByAParalysingBlowContinuesUnparalysed) {
+    DungeonRig rig;
+    EXPECT_TRUE(rig.run(kHydra + R"(
+given intMyCur 3
+random 0 0.5 0.5
+click Form3.skip
+wait 1321
+expect intPara 1
+expect Form8.visible true
+click Form8.Command1
+expect intPara 0
+expect intBoss 0
+expect intFighter 0
+expect Form1.visible true
+expect Form1.enabled true
+)")) << rig.output();
+}
+
 TEST(FightDeath, TheBoxIsShownOncePerDeath) {
     DungeonRig rig;
     ASSERT_TRUE(rig.run(kLizard + R"(
