@@ -5,10 +5,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vandrosk)
 set(CPACK_PACKAGE_VENDOR "Vandrosk")
 set(CPACK_PACKAGE_CONTACT "Vandrosk developers <games@vandrosk.org>")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Outfit a hero from a cash budget, walk the dungeon room with the keys w, a, s and d, and \
-fight the monsters that wait after the steps by turns: Attack, Defend, Item and Skip Turn. \
-Behind the door of each of the two levels waits a boss.")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Outfit a hero from a cash budget, walk the dungeon room with the keys w, a,
+s and d, and fight the monsters that wait after the steps by turns: Attack,
+Defend, Item and Skip Turn. Behind the door of each of the two levels waits
+a boss.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,6 +1,5 @@
 // vandrosk-render-svg: draws an SVG into a square PNG of the given side, for the icon's bitmap
 // sizes at build time. Usage: vandrosk-render-svg INPUT.svg OUTPUT.png SIDE
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -17,11 +16,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "vandrosk-render-svg: bad side %s\n", argv[3]);
         return 2;
     }
-    // No display at build time.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-
+    // Shapes only: drawing into an image needs no display and no application object.
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
     if (!svg.isValid()) {
         std::fprintf(stderr, "vandrosk-render-svg: cannot read %s\n", argv[1]);
