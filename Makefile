@@ -44,8 +44,9 @@ deps-test: deps
 deps-package: deps
 	$(call install,$(PACKAGE_PACKAGES))
 
-deps-ci: deps-test deps-package
-	$(call install,$(CI_PACKAGES))
+# Everything at once: one apt-get update on a fresh machine.
+deps-ci:
+	$(call install,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(CI_PACKAGES))
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
@@ -85,4 +86,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-dev build-release build-asan build-clang
+	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang
