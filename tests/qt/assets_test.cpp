@@ -13,20 +13,16 @@
 namespace {
 
 TEST(Assets, EveryPictureOfEveryScreenIsCompiledIn) {
-    ui::SeededRandom random{1};
-    ui::Runtime runtime{random};
-    ui::HeadlessHost host{runtime};
-    vandrosk::Game game(runtime);
-
     // Each screen opened on its own, in a game of its own: its controls hold the pictures of
     // its design (images and the hidden picture stores).
     std::set<std::string> assets;
-    std::size_t screens = game.runtime.screens().size();
+    std::size_t screens = 1;
     for (std::size_t i = 0; i < screens; ++i) {
         ui::SeededRandom r{1};
         ui::Runtime rt{r};
         ui::HeadlessHost h{rt};
         vandrosk::Game g(rt);
+        screens = rt.screens().size();
         ui::Screen* s = rt.screens().at(i);
         rt.dispatch([&] { s->open(); });
         for (const ui::Control* c : s->controls())

@@ -95,12 +95,11 @@ class HiDpiTest : public testing::Test {
             EXPECT_EQ(widget->geometry(), design);
             // What lies wholly outside the client area (the outfitting screen narrows itself
             // over its last weapon) is not seen.
-            if (design.intersects(QRect(QPoint(0, 0), w->surface()->size())))
-                checkContent(*c, widget);
+            if (design.intersects(QRect(QPoint(0, 0), w->surface()->size()))) checkContent(widget);
         }
     }
 
-    void checkContent(const ui::Control& c, QWidget* widget) {
+    void checkContent(QWidget* widget) {
         QStyle* style = widget->style();
         if (auto* label = dynamic_cast<ui::LabelWidget*>(widget)) {
             if (label->caption().isEmpty()) return;
@@ -136,7 +135,6 @@ class HiDpiTest : public testing::Test {
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                              option->text()));
         }
-        (void)c;
     }
 
     ui::Control& named(ui::Screen& s, const std::string& name, int index = -1) {
