@@ -201,9 +201,11 @@ fi
 # and the hero has 15 hit points, so a minute is plenty. "O well, you died..." is a box.
 over=""
 if ((fight_ready)); then
+    # The game-over window is a new one (the dungeon, hidden now, has the same caption).
+    before="$dungeon $(windows)"
     for _ in $(seq 90); do
         answer_box && sleep 0.3
-        over=$(window_named '^(Vandrosk [0-9.]+|Game Over)$' "$dungeon") && break
+        over=$(window_named '^(Vandrosk [0-9.]+|Game Over)$' $before) && break
         if xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$fight"; then
             click_twips "$fight" 4380 3870  # Skip Turn
         fi
