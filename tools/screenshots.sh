@@ -68,11 +68,11 @@ window_named() {
     done
     return 1
 }
-# Waits at most $1 seconds for window_named "${@:2}"; prints the window.
+# Waits at most $1 seconds (tenths allowed) for window_named "${@:2}"; prints the window.
 wait_window() {
-    local seconds=$1
+    local tries
+    tries=$(awk -v s="$1" 'BEGIN {print int(s * 10 + 0.5)}')
     shift
-    local tries=$((seconds * 10))
     while ((tries-- > 0)); do
         window_named "$@" && return 0
         sleep 0.1
@@ -173,7 +173,7 @@ fight=""
 for step in $(seq 400); do
     activate "$dungeon"
     if ((step % 2)); then xdotool key w; else xdotool key s; fi
-    notice=$(wait_window 1 '^Encounter$') || continue
+    notice=$(wait_window 0.4 '^Encounter$') || continue
     shoot notice-candidate
     if fight=$(wait_window 4 '^Fighting Screen$'); then
         mv "$out/notice-candidate.png" "$out/notice.png"
