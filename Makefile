@@ -1,18 +1,28 @@
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    install what is missing, build, and play
 #   make test   install what is missing, build, and run every test
+# and a few more for developers and packagers:
+#   make package      a .deb of the game (build-release/vandrosk_*.deb)
+#   make screenshots  the README's pictures, taken from the real game (docs/*.png)
+#   make test-asan    the core's tests under the sanitizers
+#   make bench        speed and memory figures
+# CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
-ASAN_BUILD  ?= build-asan
 JOBS        ?= $(shell nproc)
+CMAKE_ARGS  ?=
 
-BUILD_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
-                  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
-TEST_PACKAGES  := xvfb xauth xdotool imagemagick openbox x11-utils
+BUILD_PACKAGES   := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
+                    libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+TEST_PACKAGES    := xvfb xauth xdotool imagemagick openbox x11-utils desktop-file-utils appstream
+PACKAGE_PACKAGES := dpkg-dev file
+# What CI checks on top: the Release build with Clang 14, and the formatting.
+CI_PACKAGES      := clang-14 clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-asan build deps deps-test bench format clean
+.PHONY: run test test-asan build package screenshots deps deps-test deps-package deps-ci bench \
+        format clean
 
 # Installs the packages that are not there yet (apt-get update first), and nothing else.
 define install
@@ -31,8 +41,15 @@ deps:
 deps-test: deps
 	$(call install,$(TEST_PACKAGES))
 
+deps-package: deps
+	$(call install,$(PACKAGE_PACKAGES))
+
+# Everything at once: one apt-get update on a fresh machine.
+deps-ci:
+	$(call install,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(CI_PACKAGES))
+
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -46,10 +63,21 @@ test: deps-test $(BUILD)/build.ninja
 
 # The core's tests and scripts under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANDROSK_SANITIZE=ON \
-	    -DVANDROSK_QT=OFF -DVANDROSK_BENCH=OFF
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake --preset asan $(CMAKE_ARGS)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# The game alone, built as a packager builds it (the `release` preset, needs only Qt), and its
+# .deb; dpkg-shlibdeps finds the libraries it needs.
+package: deps-package
+	cmake --preset release $(CMAKE_ARGS)
+	cmake --build --preset release -j $(JOBS)
+	cd build-release && cpack
+	@ls build-release/*.deb
+
+# The README's pictures: the real game under Xvfb and openbox, driven by xdotool.
+screenshots: deps-test build
+	tools/screenshots.sh $(BUILD)/vandrosk docs
 
 bench: deps-test build
 	bench/run_all.sh $(BUILD)
@@ -58,4 +86,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang

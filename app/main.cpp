@@ -1,11 +1,15 @@
 // Vandrosk: the game in real windows.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "shell/game.h"
+#include "shell/version.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/svg_cache.h"
@@ -34,17 +38,50 @@ class FirstPaintStamp : public QObject {
     }
 };
 
+// The game's name and version as the desktop and the command line show them.
+void describeApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Vandrosk"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vandrosk::kVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANDROSK_APP_ID));
+}
+
+// --help and --version print and exit; anything else unknown is refused with a message.
+void parseCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A single-player, turn-based dungeon fighting game. It takes no options "
+                       "besides these and Qt's own (-platform, -style, ...)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+}
+
+// Whether the command line only asks for the help or the version text, which must print without
+// a display (no window is opened for them).
+bool asksForTextOnly(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    describeApplication();
+    if (asksForTextOnly(argc, argv)) {
+        QCoreApplication console(argc, argv);
+        parseCommandLine(console);  // prints and exits
+        return 0;
+    }
     // The game puts its windows at places of its own (the status panel beside the dungeon),
     // which Wayland does not allow clients to do; under a Wayland session, X11 does.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vandrosk"));
-    QApplication::setApplicationVersion(QStringLiteral("1.31"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vandrosk"));
+    // After Qt took its own options (-platform, -style) out of the arguments.
+    parseCommandLine(app);
     FirstPaintStamp stamp;
     if (!qEnvironmentVariableIsEmpty("VANDROSK_BENCH_FIRST_PAINT")) app.installEventFilter(&stamp);
     ui::loadGameFonts();

@@ -5,6 +5,7 @@
 //   Busy:    every tick writes a new caption, so no pump can be skipped: the worst case.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,15 +51,17 @@ void run(benchmark::State& state, bool busy) {
     ui::SeededRandom random(1);
     ui::Runtime runtime(random);
     ui::HeadlessHost host(runtime);
-    Poller poller(runtime, busy);
-    poller.show();
+    // On the heap: with the screen on the stack, GCC 12 at -O3 inlines its destruction here and
+    // warns falsely that its controls may be used uninitialised.
+    auto poller = std::make_unique<Poller>(runtime, busy);
+    poller->show();
     const std::int64_t start = host.now();
     for (auto _ : state)
         host.wait(1000);  // one virtual second per iteration
     const double virtualMs = static_cast<double>(host.now() - start);
     state.counters["virtual_ms_per_wall_ms"] =
         benchmark::Counter(virtualMs / 1000.0, benchmark::Counter::kIsRate);
-    state.counters["ticks_per_virtual_s"] = static_cast<double>(poller.ticks) / virtualMs * 1000;
+    state.counters["ticks_per_virtual_s"] = static_cast<double>(poller->ticks) / virtualMs * 1000;
 }
 
 void HeadlessSixteenPollers(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include "dungeon/encounter_table.h"
 #include "shell/game.h"
+#include "ui/twips.h"
 
 namespace vandrosk {
 
@@ -38,8 +39,8 @@ ScreenDesign windowDesign() {
 Props heroFrame(const char* asset, int width, int height, bool visible) {
     return {.left = 4822.5,
             .top = 6190,
-            .width = static_cast<Single>(width * 15),
-            .height = static_cast<Single>(height * 15),
+            .width = twipsOf(width),
+            .height = twipsOf(height),
             .visible = visible,
             .picture = {asset, width, height},
             .stretch = true};

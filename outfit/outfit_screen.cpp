@@ -21,6 +21,14 @@ constexpr Color kDarkGreen{0, 64, 0};
 constexpr Font kBig{12, false};
 constexpr Font kBigBold{12, true};
 
+// Cash as the shop shows it: "$1250". Appended rather than written "$" + text(...), which GCC 12
+// at -O3 takes for an overlapping copy and warns about (a false warning, GCC bug 105651).
+std::string dollars(Integer cash) {
+    std::string shown = "$";
+    shown += text(cash);
+    return shown;
+}
+
 ScreenDesign windowDesign() {
     ScreenDesign d;
     d.caption = "Vandrosk 1.2 - Select your stuff";
@@ -452,7 +460,7 @@ void OutfitScreen::sendinginfoClick() {
 void OutfitScreen::Timer1Tick() {
     OutfitControls& c = ui();
     const GameState& s = game_.state;
-    c.cash.setCaption("$" + text(s.intCash));
+    c.cash.setCaption(dollars(s.intCash));
     c.strenght.setCaption(text(intShopStr));
     c.attack.setCaption(text(intShopAtt));
     c.defense.setCaption(text(intShopDef));

@@ -1,6 +1,7 @@
 #include "shell/title_screen.h"
 
 #include "shell/game.h"
+#include "shell/version.h"
 
 namespace vandrosk {
 
@@ -62,7 +63,7 @@ void TitleScreen::wire(TitleControls& c) {
 }
 
 void TitleScreen::load() {
-    game_.state.intVersion = "1.31";
+    game_.state.intVersion = kVersion;
     setCaption(versionTitle(game_.state));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/runtime.h"
 #include "ui/screen.h"
+#include "ui/twips.h"
 
 namespace ui {
 
@@ -11,8 +12,8 @@ Control::Control(Screen& screen, Kind kind, std::string name, Props design, int 
         picture_ = std::make_shared<const Picture>(
             Picture{p_.picture.asset, p_.picture.width, p_.picture.height, fullName()});
         if (kind_ == Kind::Image && !p_.stretch) {
-            p_.width = static_cast<Single>(p_.picture.width * 15);
-            p_.height = static_cast<Single>(p_.picture.height * 15);
+            p_.width = twipsOf(p_.picture.width);
+            p_.height = twipsOf(p_.picture.height);
         }
     }
     screen_.addControl(this);
@@ -96,8 +97,8 @@ void Control::setPicture(PictureRef v) {
     if (picture_ == v) return;
     picture_ = std::move(v);
     if (kind_ == Kind::Image && !p_.stretch) {
-        p_.width = picture_ ? static_cast<Single>(picture_->width * 15) : 0;
-        p_.height = picture_ ? static_cast<Single>(picture_->height * 15) : 0;
+        p_.width = picture_ ? twipsOf(picture_->width) : 0;
+        p_.height = picture_ ? twipsOf(picture_->height) : 0;
     }
     changed();
 }

@@ -7,6 +7,7 @@
 
 #include "dungeon/encounter_table.h"
 #include "shell/game.h"
+#include "shell/version.h"
 #include "ui/headless/headless_host.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
@@ -132,7 +133,7 @@ EncounterTally countEncounters(int level, long checks, std::uint64_t seed) {
     Game game(runtime);
     GameState& s = game.state;
     // The hero as Start Game leaves it with the dagger bought.
-    s.intVersion = "1.31";
+    s.intVersion = kVersion;
     s.intStr = s.intAtt = s.intDef = 5;
     s.intMyMax = 15;
     s.intHerbs = 2;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/twips.h"
+
 namespace ui {
 
 ClientSurface::ClientSurface(QWidget* parent, Color back)
@@ -21,9 +23,8 @@ void ClientSurface::paintEvent(QPaintEvent*) {
         pen.setWidth(std::max(1, line->lineWidth()));
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
-        // Twips to logical pixels: 15 to a pixel.
-        p.drawLine(QPointF(line->x1() / 15.0, line->y1() / 15.0),
-                   QPointF(line->x2() / 15.0, line->y2() / 15.0));
+        p.drawLine(QPointF(pixelsOf(line->x1()), pixelsOf(line->y1())),
+                   QPointF(pixelsOf(line->x2()), pixelsOf(line->y2())));
     }
 }
 

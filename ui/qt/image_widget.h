@@ -16,6 +16,8 @@ class ImageWidget : public QWidget {
     void setPicture(const PictureRef& picture, bool stretch);
     const PictureRef& picture() const { return picture_; }
     bool stretch() const { return stretch_; }
+    // The picture as last drawn: rendered from SVG at the window's device pixel ratio.
+    const QPixmap& rendered() const { return pixmap_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

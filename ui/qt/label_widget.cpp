@@ -48,7 +48,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     if (!transparent_) p.fillRect(rect(), back_);
     if (caption_.isEmpty()) return;
     p.setFont(font());
-    const int flags = align_ | Qt::AlignTop | Qt::TextWordWrap;
+    const int flags = textFlags();
     if (!looksEnabled_) {
         // The engraved look of a disabled caption: a white shadow under grey text.
         p.setPen(Qt::white);

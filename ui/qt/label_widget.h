@@ -22,6 +22,8 @@ class LabelWidget : public QWidget {
     void setLooksEnabled(bool enabled);
 
     const QString& caption() const { return caption_; }
+    // How the caption is laid out in the box: aligned, from the top, wrapped at words.
+    int textFlags() const { return align_ | Qt::AlignTop | Qt::TextWordWrap; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 
 #include "ui/qt/message_box.h"
 #include "ui/qt/screen_window.h"
+#include "ui/twips.h"
 
 namespace ui {
 
@@ -239,14 +240,13 @@ void QtHost::closeRequested(Screen& screen) {
 
 void QtHost::moved(Screen& screen, QPoint place) {
     if (finished_) return;
-    screen.hostMoved(static_cast<Single>(place.x() * 15), static_cast<Single>(place.y() * 15));
+    screen.hostMoved(twipsOf(place.x()), twipsOf(place.y()));
     wake();
 }
 
 void QtHost::resized(Screen& screen, QSize client) {
     if (finished_) return;
-    screen.hostResized(static_cast<Single>(client.width() * 15),
-                       static_cast<Single>(client.height() * 15));
+    screen.hostResized(twipsOf(client.width()), twipsOf(client.height()));
     wake();
 }
 

@@ -21,14 +21,15 @@
 #include "ui/qt/qt_host.h"
 #include "ui/qt/svg_cache.h"
 #include "ui/runtime.h"
+#include "ui/twips.h"
 
 namespace ui {
 
 namespace {
 
-// Twips to logical pixels.
+// Twips to whole logical pixels.
 int px(Single twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(pixelsOf(twips)));
 }
 
 QColor qcolor(Color c) {

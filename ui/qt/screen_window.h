@@ -1,5 +1,5 @@
 // The top-level window of one open screen: its frame, its menu bar, its client surface and one
-// widget per visible kind of control, placed at the controls' places (15 twips to a pixel).
+// widget per visible kind of control, placed at the controls' places (twips to logical pixels).
 #pragma once
 
 #include <QPoint>

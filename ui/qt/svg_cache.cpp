@@ -54,7 +54,9 @@ QPixmap SvgCache::pixmap(const std::string& asset, QSize size, qreal dpr) {
             QPainter p(&pm);
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            r->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+            // The picture covers exactly the logical size; the last device pixel may be partly
+            // covered when the size times the ratio is fractional.
+            r->render(&p, QRectF(0, 0, size.width() * dpr, size.height() * dpr));
         }
         pm.setDevicePixelRatio(dpr);
     }
@@ -66,7 +68,7 @@ QPixmap SvgCache::pixmap(const std::string& asset, QSize size, qreal dpr) {
 QIcon SvgCache::icon(const std::string& asset) {
     QIcon icon;
     if (!has(asset)) return icon;
-    for (int side : {16, 24, 32, 48, 64, 128})
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(pixmap(asset, QSize(side, side), 1));
     return icon;
 }

@@ -1,0 +1,47 @@
+# The game's pictures, one SVG per picture role, compiled into the game as :/assets/<name>.svg.
+# A new picture is added here (the Qt tests check that every picture a screen names is in).
+set(VANDROSK_ASSETS
+  blacksword.svg
+  bluesword.svg
+  cash.svg
+  chaos1.svg
+  chaos2.svg
+  chaos3.svg
+  chaoshit.svg
+  credit.svg
+  crossbow.svg
+  dagger.svg
+  darklizard.svg
+  darklizardhit.svg
+  door.svg
+  eagle1.svg
+  eagle1hit.svg
+  emblem.svg
+  grayeagle.svg
+  grayeaglehit.svg
+  herb.svg
+  herbitem.svg
+  hero_back1.svg
+  hero_back2.svg
+  hero_front1.svg
+  hero_front2.svg
+  hero_left1.svg
+  hero_left2.svg
+  hero_right1.svg
+  hero_right2.svg
+  hydra.svg
+  hydra2.svg
+  hydrahit.svg
+  icon.svg
+  infestedbeast.svg
+  infestedbeasthit.svg
+  kinga.svg
+  lizard1.svg
+  lizard1hit.svg
+  lizard2.svg
+  lizard2hit.svg
+  redblade.svg
+  slug.svg
+  slughit.svg
+  status.svg
+  yellowsword.svg)
