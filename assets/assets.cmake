@@ -40,8 +40,42 @@ set(VANDROSK_ASSETS
   lizard1hit.svg
   lizard2.svg
   lizard2hit.svg
+  range1_0.svg
+  range1_1.svg
+  range1_4.svg
+  range1_5.svg
   redblade.svg
   slug.svg
   slughit.svg
   status.svg
+  sword1_0.svg
+  sword1_1.svg
+  sword1_2.svg
+  sword1_3.svg
+  sword1_4.svg
+  sword1_5.svg
+  sword2_0.svg
+  sword2_1.svg
+  sword2_2.svg
+  sword2_3.svg
+  sword2_4.svg
+  sword2_5.svg
+  sword3_0.svg
+  sword3_1.svg
+  sword3_2.svg
+  sword3_3.svg
+  sword3_4.svg
+  sword3_5.svg
+  sword4_0.svg
+  sword4_1.svg
+  sword4_2.svg
+  sword4_3.svg
+  sword4_4.svg
+  sword4_5.svg
+  sword5_0.svg
+  sword5_1.svg
+  sword5_2.svg
+  sword5_3.svg
+  sword5_4.svg
+  sword5_5.svg
   yellowsword.svg)
