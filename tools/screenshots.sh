@@ -164,7 +164,17 @@ shoot outfitting
 click_twips "$shop" 3667 4507  # sendinginfo: Start Game
 dungeon=$(wait_window 10 '^Vandrosk [0-9.]+$') || die "no dungeon window after Start Game"
 sleep 0.5
+# The pointer over the status icon opens the status panel beside the room; over the floor
+# again, it closes.
+xdotool mousemove --window "$dungeon" 16 16
+sleep 0.2
+xdotool mousemove --window "$dungeon" 17 17
+wait_window 3 '^Status$' "$dungeon" >/dev/null || true
 shoot dungeon
+xdotool mousemove --window "$dungeon" 300 300
+sleep 0.2
+xdotool mousemove --window "$dungeon" 310 320
+sleep 0.3
 
 # ---- A monster's notice, and the fight after it -------------------------------------------
 # The hero steps up and down until a notice comes; a find's notice goes away after 1.5 s with
@@ -193,6 +203,10 @@ if blank "$fight"; then
     skip fight.png "the fight window shows nothing yet (no controls)"
     fight_ready=0
 else
+    # One blow: the swing ends in the strike 1.4 s after the click; a hit makes the monster
+    # flinch for the next 360 ms, and the message tells what happened.
+    click_twips "$fight" 540 3870  # Attack
+    sleep 1.0
     shoot fight
 fi
 
