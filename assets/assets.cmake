@@ -31,9 +31,11 @@ set(VANDROSK_ASSETS
   hero_right2.svg
   hydra.svg
   hydra2.svg
+  hydra_notice.svg
   hydrahit.svg
   icon.svg
   infestedbeast.svg
+  infestedbeast_notice.svg
   infestedbeasthit.svg
   kinga.svg
   lizard1.svg
@@ -46,6 +48,7 @@ set(VANDROSK_ASSETS
   range1_5.svg
   redblade.svg
   slug.svg
+  slug_notice.svg
   slughit.svg
   status.svg
   sword1_0.svg

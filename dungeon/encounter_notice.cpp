@@ -46,10 +46,10 @@ NoticeControls::NoticeControls(Screen& s)
       darklizard(s, Kind::Store, "darklizard", stored("darklizard", 80, 80)),
       eagle1(s, Kind::Store, "eagle1", stored("eagle1", 115, 112)),
       grayeagle(s, Kind::Store, "grayeagle", stored("grayeagle", 115, 112)),
-      slug(s, Kind::Store, "slug", stored("slug", 200, 180)),
+      slug(s, Kind::Store, "slug", stored("slug_notice", 200, 180)),
       lizard2(s, Kind::Store, "lizard2", stored("lizard2", 128, 109)),
-      infestedbeast(s, Kind::Store, "infestedbeast", stored("infestedbeast", 173, 187)),
-      hydra(s, Kind::Store, "hydra", stored("hydra", 250, 250)),
+      infestedbeast(s, Kind::Store, "infestedbeast", stored("infestedbeast_notice", 173, 187)),
+      hydra(s, Kind::Store, "hydra", stored("hydra_notice", 250, 250)),
       // Captain Chaos's standing picture, the same file the fight screen shows.
       chaos(s, Kind::Store, "chaos", stored("chaos1", 145, 174)),
       cash(s, Kind::Store, "cash", stored("cash", 64, 64)),
