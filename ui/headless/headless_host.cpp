@@ -24,6 +24,13 @@ void HeadlessHost::wait(std::int64_t ms) {
     }
 }
 
+void HeadlessHost::step(std::int64_t ms) {
+    if (runtime_.ended()) return;
+    now_ += ms;
+    ++pumps_;
+    runtime_.pump(now_);
+}
+
 Answer HeadlessHost::messageBox(const std::string& text, const std::string& title,
                                 Buttons buttons) {
     Answer answer = buttons == Buttons::Ok ? Answer::Ok : Answer::No;

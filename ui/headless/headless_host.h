@@ -20,6 +20,9 @@ class HeadlessHost : public Host {
     // after a pump that changed nothing it goes straight to the next due timer slower than
     // 1 ms, as the Qt host sleeps. Stops early at the end of the program.
     void wait(std::int64_t ms);
+    // Advances virtual time by `ms` and pumps once, at its end: how the real window pumps, about
+    // once a frame, so that a recorded session replays pump for pump.
+    void step(std::int64_t ms);
     std::int64_t now() const { return now_; }
     std::uint64_t pumps() const { return pumps_; }
 
