@@ -116,7 +116,8 @@ Progress::~Progress() {
 }
 
 void Progress::update(long long done) {
-    if (finished_) return;
+    std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
+    if (!lock || finished_) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - start_ < std::chrono::seconds(1)) return;
     if (shown_ && now - last_ < std::chrono::milliseconds(200)) return;
@@ -129,6 +130,7 @@ void Progress::update(long long done) {
 }
 
 void Progress::finish() {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (finished_) return;
     finished_ = true;
     if (shown_) {
@@ -139,7 +141,7 @@ void Progress::finish() {
 
 // ---- Runs spread over the cores ----------------------------------------------------------------
 
-std::vector<double> runSpread(long long count, int jobs, Progress& progress,
+std::vector<double> runSpread(long long count, int jobs, Progress* progress,
                               const std::function<void(long long)>& task) {
     if (jobs < 1) jobs = 1;
     if (jobs > count) jobs = static_cast<int>(count > 0 ? count : 1);
@@ -158,12 +160,12 @@ std::vector<double> runSpread(long long count, int jobs, Progress& progress,
         });
     }
     while (done.load() < count) {
-        progress.update(done.load());
+        if (progress) progress->update(done.load());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (std::thread& t : threads)
         t.join();
-    progress.finish();
+    if (progress) progress->finish();
     return busy;
 }
 

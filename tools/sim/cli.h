@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,10 +65,12 @@ class Progress {
   public:
     Progress(std::string what, long long total);
     ~Progress();
+    // Safe to call from any thread.
     void update(long long done);
     void finish();
 
   private:
+    std::mutex mutex_;
     std::string what_;
     long long total_;
     std::chrono::steady_clock::time_point start_, last_;
@@ -79,7 +82,7 @@ class Progress {
 // is free, while the calling thread keeps `progress` up to date. Each task must use only state
 // of its own (its own runtime, game and generator). Returns the wall seconds each thread spent
 // busy, so that rates can be given per core.
-std::vector<double> runSpread(long long count, int jobs, Progress& progress,
+std::vector<double> runSpread(long long count, int jobs, Progress* progress,
                               const std::function<void(long long)>& task);
 
 // A text as a JSON string, quotes included.

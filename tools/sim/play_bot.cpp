@@ -320,7 +320,7 @@ int playMode(const std::vector<std::string>& args, std::ostream& out) {
         std::vector<GameResult> results(static_cast<std::size_t>(o.n));
         Progress progress("play " + loadouts[li].name, o.n);
         const auto t0 = std::chrono::steady_clock::now();
-        const std::vector<double> busy = runSpread(o.n, o.jobs, progress, [&](long long i) {
+        const std::vector<double> busy = runSpread(o.n, o.jobs, &progress, [&](long long i) {
             results[static_cast<std::size_t>(i)] = playGame(
                 loadouts[li], strategy, gameSeed(o.seed, li, static_cast<std::uint64_t>(i)));
         });
