@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 namespace vandrosk::sim {
 
 CommandLine::CommandLine(const std::vector<std::string>& args,
@@ -119,7 +121,7 @@ void Progress::update(long long done) {
     std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
     if (!lock || finished_) return;
     const auto now = std::chrono::steady_clock::now();
-    if (now - start_ < std::chrono::seconds(1)) return;
+    if (now - start_ < std::chrono::seconds(1) || !isatty(2)) return;
     if (shown_ && now - last_ < std::chrono::milliseconds(200)) return;
     last_ = now;
     shown_ = true;
