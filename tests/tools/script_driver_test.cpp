@@ -94,6 +94,14 @@ TEST(ScriptDriver, BadInputStopsWithStatusTwoAndTheLine) {
         {"print Form5.Label1.value", "control 'Label1' has no property 'value'"},
         {"expect", "usage: expect X VALUE"},
         {"close", "usage: close SCREEN"},
+        {"step -1", "usage: step MS (0 to 1000000000)"},
+        {"step 2000000000", "usage: step MS (0 to 1000000000)"},
+        {"resize Form1 9765", "usage: resize SCREEN WIDTH HEIGHT"},
+        {"resize Form12 9765 7695", "unknown screen 'Form12'"},
+        {"resize Form1 100 7695", "the outer size of Form1 is at least its frame, 120 x 405"},
+        {"resize Form1 9765 nan", "'9765 nan' are not two numbers of twips (up to 10000000)"},
+        {"move Form1 1e99 0", "'1e99 0' are not two numbers of twips (up to 10000000)"},
+        {"move Form1 0", "usage: move SCREEN LEFT TOP"},
         {"\x01\xff\xfe garbage", "unknown command '\\x01\\xff\\xfe'"},
     };
     for (const auto& c : cases) {
