@@ -1,13 +1,16 @@
 // Vandrosk: the game in real windows.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QEvent>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "shell/game.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/recorder.h"
 #include "ui/qt/svg_cache.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
@@ -50,14 +53,44 @@ int main(int argc, char* argv[]) {
     ui::loadGameFonts();
     QApplication::setWindowIcon(ui::SvgCache::instance().icon("icon"));
 
-    ui::ClockRandom random;
+    // A developer's switch: the session written as a driver script that replays it on virtual
+    // time, so that a fault seen in play becomes a test.
+    QCommandLineParser parser;
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        QStringLiteral("Writes the session to FILE as a script for vandrosk-sim script."),
+        QStringLiteral("FILE"));
+    parser.addOption(record);
+    parser.process(app);
+    std::unique_ptr<ui::Recorder> recorder;
+    if (parser.isSet(record)) {
+        recorder = std::make_unique<ui::Recorder>(parser.value(record).toStdString());
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "vandrosk: cannot write %s\n",
+                         parser.value(record).toLocal8Bit().constData());
+            return 2;
+        }
+    }
+
+    ui::ClockRandom clock;
+    std::unique_ptr<ui::RecordedRandom> recorded;
+    if (recorder) recorded = std::make_unique<ui::RecordedRandom>(clock, *recorder);
+    ui::Random& random = recorded ? static_cast<ui::Random&>(*recorded) : clock;
     ui::Runtime runtime(random);
     ui::QtHost host(runtime);
+    if (recorder) {
+        recorder->attach(runtime);
+        host.setObserver(recorder.get());
+    }
     vandrosk::Game game(runtime);
     game.start();
     host.sync();
-    if (runtime.ended()) return 0;
+    if (runtime.ended()) {
+        if (recorder) recorder->finish();
+        return 0;
+    }
     const int status = QApplication::exec();
+    if (recorder) recorder->finish();
     // The game's own ends all leave with status 0.
     return runtime.ended() ? 0 : status;
 }
