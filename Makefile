@@ -4,15 +4,18 @@
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 ASAN_BUILD  ?= build-asan
+FUZZ_BUILD  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
                   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
 TEST_PACKAGES  := xvfb xauth xdotool imagemagick openbox x11-utils
+FUZZ_PACKAGES  := clang libfuzzer-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-asan build deps deps-test bench format clean
+.PHONY: run test test-asan fuzz build deps deps-test bench format clean
 
 # Installs the packages that are not there yet (apt-get update first), and nothing else.
 define install
@@ -51,6 +54,15 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The script driver under libFuzzer (clang), seeded with the project's scripts, FUZZ_SECONDS long.
+fuzz: deps
+	$(call install,$(FUZZ_PACKAGES))
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVANDROSK_FUZZ=ON -DVANDROSK_QT=OFF -DVANDROSK_BENCH=OFF \
+	    -DVANDROSK_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzz
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
+
 bench: deps-test build
 	bench/run_all.sh $(BUILD)
 
@@ -58,4 +70,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
