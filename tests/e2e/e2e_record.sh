@@ -95,6 +95,11 @@ if [ "$session" = fight ]; then
     sleep 0.7               # two quick clicks would be a double click, which labels ignore
     click "$shop" 152 368   # Label7
     click "$shop" 548 88    # Option1(5)
+    # The rest on attack, so that the fight is short whatever monster comes.
+    for ((i = 0; i < 11; i++)); do
+        click "$shop" 124 148   # plusatt
+        sleep 0.4
+    done
 else
     click "$shop" 124 108   # plusstr
     click "$shop" 224 88    # Option1(0)
@@ -135,7 +140,7 @@ else
     fight=$(window '^Fighting Screen$')
     echo "a fight"
     # The whole fight: Attack, and Close Window once it is shown, until the fight screen goes.
-    for ((i = 0; i < 120; i++)); do
+    for ((i = 0; i < 240; i++)); do
         [ -z "$(window '^Fighting Screen$')" ] && break
         click "$fight" 48 260    # attack
         click "$fight" 416 264   # Command1, "Close Window" once the monster is dead
