@@ -6,9 +6,12 @@
 #   make screenshots  the README's pictures, taken from the real game (docs/*.png)
 #   make test-asan    the core's tests under the sanitizers
 #   make bench        speed and memory figures
+#   make fuzz         the script driver under libFuzzer for FUZZ_SECONDS
 # CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
+FUZZ_BUILD  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 CMAKE_ARGS  ?=
 
@@ -18,10 +21,12 @@ TEST_PACKAGES    := xvfb xauth xdotool imagemagick openbox x11-utils desktop-fil
 PACKAGE_PACKAGES := dpkg-dev file
 # What CI checks on top: the Release build with Clang 14, and the formatting.
 CI_PACKAGES      := clang-14 clang-format
+# The script driver under libFuzzer.
+FUZZ_PACKAGES    := clang libfuzzer-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-asan build package screenshots deps deps-test deps-package deps-ci bench \
+.PHONY: run test test-asan build package screenshots deps deps-test deps-package deps-ci bench fuzz \
         format clean
 
 # Installs the packages that are not there yet (apt-get update first), and nothing else.
@@ -79,6 +84,15 @@ package: deps-package
 screenshots: deps-test build
 	tools/screenshots.sh $(BUILD)/vandrosk docs
 
+# The script driver under libFuzzer (clang), seeded with the project's scripts, FUZZ_SECONDS long.
+fuzz: deps
+	$(call install,$(FUZZ_PACKAGES))
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVANDROSK_FUZZ=ON -DVANDROSK_QT=OFF -DVANDROSK_BENCH=OFF \
+	    -DVANDROSK_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzz
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
+
 bench: deps-test build
 	bench/run_all.sh $(BUILD)
 
@@ -86,4 +100,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang
+	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang $(FUZZ_BUILD)

@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "shell/game.h"
 #include "shell/version.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/recorder.h"
 #include "ui/qt/svg_cache.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
@@ -45,15 +47,24 @@ void describeApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VANDROSK_APP_ID));
 }
 
-// --help and --version print and exit; anything else unknown is refused with a message.
-void parseCommandLine(const QCoreApplication& app) {
+// --help and --version print and exit; anything else unknown is refused with a message. Returns
+// the file of --record, or an empty text.
+QString parseCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("A single-player, turn-based dungeon fighting game. It takes no options "
                        "besides these and Qt's own (-platform, -style, ...)."));
     parser.addHelpOption();
     parser.addVersionOption();
+    // A developer's switch: the session written as a driver script that replays it on virtual
+    // time, so that a fault seen in play becomes a test.
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        QStringLiteral("Writes the session to FILE as a script for vandrosk-sim script."),
+        QStringLiteral("FILE"));
+    parser.addOption(record);
     parser.process(app);
+    return parser.isSet(record) ? parser.value(record) : QString();
 }
 
 // Whether the command line only asks for the help or the version text, which must print without
@@ -81,20 +92,41 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     // After Qt took its own options (-platform, -style) out of the arguments.
-    parseCommandLine(app);
+    const QString recordFile = parseCommandLine(app);
     FirstPaintStamp stamp;
     if (!qEnvironmentVariableIsEmpty("VANDROSK_BENCH_FIRST_PAINT")) app.installEventFilter(&stamp);
     ui::loadGameFonts();
     QApplication::setWindowIcon(ui::SvgCache::instance().icon("icon"));
 
-    ui::ClockRandom random;
+    std::unique_ptr<ui::Recorder> recorder;
+    if (!recordFile.isEmpty()) {
+        recorder = std::make_unique<ui::Recorder>(recordFile.toStdString());
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "vandrosk: cannot write %s\n",
+                         recordFile.toLocal8Bit().constData());
+            return 2;
+        }
+    }
+
+    ui::ClockRandom clock;
+    std::unique_ptr<ui::RecordedRandom> recorded;
+    if (recorder) recorded = std::make_unique<ui::RecordedRandom>(clock, *recorder);
+    ui::Random& random = recorded ? static_cast<ui::Random&>(*recorded) : clock;
     ui::Runtime runtime(random);
     ui::QtHost host(runtime);
+    if (recorder) {
+        recorder->attach(runtime);
+        host.setObserver(recorder.get());
+    }
     vandrosk::Game game(runtime);
     game.start();
     host.sync();
-    if (runtime.ended()) return 0;
+    if (runtime.ended()) {
+        if (recorder) recorder->finish();
+        return 0;
+    }
     const int status = QApplication::exec();
+    if (recorder) recorder->finish();
     // The game's own ends all leave with status 0.
     return runtime.ended() ? 0 : status;
 }

@@ -70,12 +70,12 @@ void FightScreen::kill(FightControls& c) {
     switch (s_.intBoss) {
         case 0:
             c.message.setCaption("You hit " + n + " and kill the Monster!!");
-            f_.intReward = nearest(rt.rnd() * 30 + 15);
+            f_.intReward = nearest(rt.rnd() * kReward.span + kReward.base);
             c.casher.setCaption("You got $" + text(f_.intReward) + " for killing the monster!!");
             break;
         case 1:
             c.message.setCaption("You do " + n + " damage and kill Hydra!!");
-            f_.intReward = 500;
+            f_.intReward = kHydraReward;
             c.casher.setCaption("You got $" + text(f_.intReward) + " for killing Hydra!!");
             c.Timer6.setEnabled(false);
             s_.intBoss = 0;
@@ -85,7 +85,7 @@ void FightScreen::kill(FightControls& c) {
             break;
         case 2:
             c.message.setCaption("You do " + n + " damage and kill Captain Chaos!!");
-            f_.intReward = 1000;
+            f_.intReward = kChaosReward;
             c.casher.setCaption("You got $" + text(f_.intReward) + " for killing Cpt. Chaos!!");
             c.Timer6.setEnabled(false);
             s_.intBoss = 0;

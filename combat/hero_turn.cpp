@@ -12,9 +12,6 @@ using namespace ui;
 
 namespace {
 
-constexpr Integer kMinChance = 2;  // a 10 % hit chance
-constexpr Integer kMaxChance = 8;  // a 70 % hit chance
-
 // Whether a threshold is a hit for the roll: a roll equal to the threshold hits.
 bool hits(Single roll, Integer chance) {
     return roll <= chance;
@@ -50,12 +47,14 @@ void FightScreen::Timer2Tick() {
     FightControls& c = ui();
     Runtime& rt = game_.runtime;
     rt.reseed();
-    f_.intChance = nearest(double(s_.intAtt) * f_.intWeaponAtt - double(f_.intMonDef) * 1.2);
+    f_.intChance =
+        nearest(double(s_.intAtt) * f_.intWeaponAtt - double(f_.intMonDef) * kMonsterDefFactor);
     if (f_.intChance > kMaxChance) f_.intChance = kMaxChance;
     if (f_.intChance < kMinChance) f_.intChance = kMinChance;
-    f_.intRoll = single(rt.rnd() * 10 + 1);
+    f_.intRoll = single(rt.rnd() * kHitRoll.span + kHitRoll.base);
     if (hits(f_.intRoll, f_.intChance)) {
-        f_.intDamage = nearest(double(s_.intStr) * f_.intWeaponStr * rt.rnd() + 1);
+        f_.intDamage = nearest(double(s_.intStr) * f_.intWeaponStr * kHeroDamage.factor * rt.rnd() +
+                               kHeroDamage.base);
         const std::string n = text(f_.intDamage);
         switch (s_.intBoss) {
             case 0:
@@ -111,7 +110,7 @@ void FightScreen::herbbutClick() {
         return;
     }
     s_.intHerbs = nearest(s_.intHerbs - 1.0);
-    f_.intHerbHeal = nearest(game_.runtime.rnd() * 10 + 10);
+    f_.intHerbHeal = nearest(game_.runtime.rnd() * kHerbHeal.span + kHerbHeal.base);
     c.message.setCaption("You eat a herb and heal " + text(f_.intHerbHeal) + " hp.");
     s_.intMyCur = nearest(double(s_.intMyCur) + f_.intHerbHeal);
     c.Timer5.setEnabled(true);
@@ -128,18 +127,18 @@ void FightScreen::kingabutClick() {
     if (c.Timer1.enabled() || c.Timer5.enabled()) return;  // not now; the buttons stay
     Runtime& rt = game_.runtime;
     s_.intKinga = nearest(s_.intKinga - 1.0);
-    f_.intKingaRoll = nearest(rt.rnd() * 8 + 1);
-    if (f_.intKingaRoll == 2)
-        f_.intDamage = nearest(rt.rnd() * 30 + 10);  // one time in eight, a strong one
+    f_.intKingaRoll = nearest(rt.rnd() * kKingaRoll.span + kKingaRoll.base);
+    if (f_.intKingaRoll == kStrongKinga)  // one time in eight, a strong one
+        f_.intDamage = nearest(rt.rnd() * kKingaStrong.span + kKingaStrong.base);
     else
-        f_.intDamage = nearest(rt.rnd() * 6 + 1);
+        f_.intDamage = nearest(rt.rnd() * kKingaWeak.span + kKingaWeak.base);
     f_.intMonCur = nearest(double(f_.intMonCur) - f_.intDamage);
     if (f_.intKingaUsed == 0) {
         f_.intMonAtt = single(f_.intMonAtt * 0.9);
         f_.intKingaUsed = 1;
         f_.intMonStr = single(f_.intMonStr * 0.8);
     }
-    s_.intMyCur = nearest(s_.intMyCur + rt.rnd() * 13 + 1);
+    s_.intMyCur = nearest(s_.intMyCur + rt.rnd() * kKingaHeal.span + kKingaHeal.base);
     if (s_.intMyCur > s_.intMyMax) s_.intMyCur = s_.intMyMax;
     c.message.setCaption("The Kinga Potion heals, weakens, and do " + text(f_.intDamage) +
                          " dmg at the enemy!!");

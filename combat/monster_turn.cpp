@@ -22,8 +22,10 @@ bool shows(const Control& image, const Control& store) {
 // A boss move with its damage and message; the heal is handled apart.
 std::string chaosMessage(Integer move, Integer damage) {
     const std::string n = text(damage);
-    if (move == 5 || move == 10) return "Cpt. Chaos hits you " + n + " damage and paralizes you!!";
-    if (move == 8) return "Cpt. Chaos uses the Firestorm and hits you " + n + "dmg!!";
+    if (move == kChaosParalyseMoves[0] || move == kChaosParalyseMoves[1])
+        return "Cpt. Chaos hits you " + n + " damage and paralizes you!!";
+    if (move == kChaosFirestormMove)
+        return "Cpt. Chaos uses the Firestorm and hits you " + n + "dmg!!";
     return "Captain Chaos hits you " + n + " damage!!";
 }
 
@@ -38,17 +40,18 @@ void FightScreen::Timer5Tick() {
     if (f_.intMonWait <= kWindUpTicks) return;
     f_.intMonWait = 0;
 
-    f_.intChance = nearest(double(f_.intMonAtt) * 2.85 - s_.intDef / 2.0);
-    if (f_.intChance < 2) f_.intChance = 2;
-    if (f_.intChance > 8) f_.intChance = 8;
-    f_.intRoll = single(rt.rnd() * 10 + 1);
+    f_.intChance = nearest(double(f_.intMonAtt) * kMonsterAttFactor - s_.intDef / kHeroDefDivisor);
+    if (f_.intChance < kMinChance) f_.intChance = kMinChance;
+    if (f_.intChance > kMaxChance) f_.intChance = kMaxChance;
+    f_.intRoll = single(rt.rnd() * kHitRoll.span + kHitRoll.base);
 
     if (f_.intRoll <= f_.intChance) {
         switch (s_.intBoss) {
             case 1:
-                f_.intBossMove = nearest(rt.rnd() * 4 + 1);
-                f_.intDamage = nearest(f_.intMonStr * 1.5 * rt.rnd() + 3);
-                if (f_.intBossMove == 3) {
+                f_.intBossMove = nearest(rt.rnd() * kHydraMove.span + kHydraMove.base);
+                f_.intDamage =
+                    nearest(f_.intMonStr * kHydraDamage.factor * rt.rnd() + kHydraDamage.base);
+                if (f_.intBossMove == kHydraParalyse) {
                     c.message.setCaption("Hydra hits you " + text(f_.intDamage) +
                                          " and paralizes you for 1 turn!!");
                     s_.intPara = 1;
@@ -57,24 +60,29 @@ void FightScreen::Timer5Tick() {
                 }
                 break;
             case 2:
-                f_.intBossMove = nearest(rt.rnd() * 12 + 1);
-                if (f_.intBossMove == 3) {
+                f_.intBossMove = nearest(rt.rnd() * kChaosMove.span + kChaosMove.base);
+                if (f_.intBossMove == kChaosHealMove) {
                     // The heal: no limit, it may lift him above his starting hit points.
-                    f_.intChaosHeal = nearest(rt.rnd() * 30 + 30);
+                    f_.intChaosHeal = nearest(rt.rnd() * kChaosHeal.span + kChaosHeal.base);
                     f_.intDamage = 0;
                     f_.intMonCur = nearest(double(f_.intMonCur) + f_.intChaosHeal);
                     c.message.setCaption("Captain Chaos heals " + text(f_.intChaosHeal) + " hp!!");
                     break;
                 }
-                if (f_.intBossMove == 8)
-                    f_.intDamage = nearest(f_.intMonStr * 2.0 * rt.rnd() + 15);
+                if (f_.intBossMove == kChaosFirestormMove)
+                    f_.intDamage =
+                        nearest(f_.intMonStr * kFirestorm.factor * rt.rnd() + kFirestorm.base);
                 else
-                    f_.intDamage = nearest(f_.intMonStr * 1.6 * rt.rnd() + 3);
-                if (f_.intBossMove == 5 || f_.intBossMove == 10) s_.intPara = 1;
+                    f_.intDamage =
+                        nearest(f_.intMonStr * kChaosDamage.factor * rt.rnd() + kChaosDamage.base);
+                if (f_.intBossMove == kChaosParalyseMoves[0] ||
+                    f_.intBossMove == kChaosParalyseMoves[1])
+                    s_.intPara = 1;
                 c.message.setCaption(chaosMessage(f_.intBossMove, f_.intDamage));
                 break;
             default:
-                f_.intDamage = nearest(f_.intMonStr * 1.5 * rt.rnd() + 1);
+                f_.intDamage =
+                    nearest(f_.intMonStr * kMonsterDamage.factor * rt.rnd() + kMonsterDamage.base);
                 c.message.setCaption("The monster hits you " + text(f_.intDamage) + " damage!!");
                 break;
         }

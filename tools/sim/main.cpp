@@ -1,53 +1,106 @@
 // vandrosk-sim: the game on virtual time, for scripts, tests and measurements.
-#include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "tools/sim/cli.h"
 #include "tools/sim/encounter_bench.h"
 #include "tools/sim/fight_bench.h"
+#include "tools/sim/monkey.h"
+#include "tools/sim/odds.h"
+#include "tools/sim/play_bot.h"
 #include "tools/sim/script_driver.h"
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: vandrosk-sim script [FILE]\n"
-                 "       vandrosk-sim encounters [N] [SEED]\n"
-                 "       vandrosk-sim fights [N] [SEED]\n";
-    return 2;
+using vandrosk::sim::CommandLine;
+using vandrosk::sim::UsageError;
+
+void usage(std::ostream& out) {
+    out << "usage: vandrosk-sim MODE [OPTIONS]   (vandrosk-sim MODE --help tells more)\n"
+           "  script [FILE]          run a driver script (standard input without FILE)\n"
+           "  odds                   every rolled table of the game drawn and checked\n"
+           "  play                   the balance bot: whole games per loadout\n"
+           "  monkey                 seeded random input with the game's invariants checked\n"
+           "  encounters [N] [SEED]  encounter checks per second and outcome shares\n"
+           "  fights [N] [SEED]      whole fights per monster kind and weapon\n";
+}
+
+int scriptMode(const std::vector<std::string>& args) {
+    CommandLine cl(args, {{"--help", false}, {"-h", false}}, 1);
+    if (cl.has("--help") || cl.has("-h")) {
+        std::cout << "usage: vandrosk-sim script [FILE]\n"
+                     "Runs the real game on virtual time, one driver command a line, from FILE or\n"
+                     "standard input. Exit status: 0 done, 1 a failed expect, 2 bad input.\n";
+        return 0;
+    }
+    vandrosk::ScriptDriver driver(std::cout, std::cerr);
+    if (cl.positional().empty()) return driver.run(std::cin);
+    const std::string& path = cl.positional()[0];
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status))
+        throw UsageError("cannot read '" + path + "': no such file");
+    if (std::filesystem::is_directory(status))
+        throw UsageError("'" + path + "' is a folder, not a script file");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw UsageError("cannot read '" + path + "'");
+    const int result = driver.run(file);
+    if (file.bad()) throw UsageError("reading '" + path + "' failed");
+    return result;
+}
+
+// The two older modes take their numbers as plain arguments: N, then SEED.
+int countedMode(const std::string& mode, const std::vector<std::string>& args) {
+    CommandLine cl(args, {{"--help", false}, {"-h", false}}, 2);
+    const bool encounters = mode == "encounters";
+    if (cl.has("--help") || cl.has("-h")) {
+        if (encounters)
+            std::cout << "usage: vandrosk-sim encounters [N] [SEED]\n"
+                         "N encounter checks of the real dungeon screen (default 1000000, half on\n"
+                         "each level), with checks per second and the share of each outcome.\n";
+        else
+            std::cout << "usage: vandrosk-sim fights [N] [SEED]\n"
+                         "N whole fights per monster kind and weapon (default 100), with fights\n"
+                         "per second and the hero's win rates.\n";
+        return 0;
+    }
+    const auto& p = cl.positional();
+    const long long n = p.size() >= 1 ? vandrosk::sim::parseNumber(
+                                            p[0], "N", 1, encounters ? 1'000'000'000 : 1'000'000)
+                                      : (encounters ? 1'000'000 : 100);
+    const std::uint64_t seed = p.size() >= 2 ? vandrosk::sim::parseSeed(p[1]) : 1;
+    return encounters ? vandrosk::encounterBench(std::cout, static_cast<long>(n), seed)
+                      : vandrosk::fightBench(std::cout, static_cast<long>(n), seed);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    if (std::strcmp(argv[1], "script") == 0 && argc <= 3) {
-        vandrosk::ScriptDriver driver(std::cout, std::cerr);
-        if (argc == 3) {
-            std::ifstream file(argv[2], std::ios::binary);
-            if (!file) {
-                std::cerr << "cannot read " << argv[2] << '\n';
-                return 2;
-            }
-            return driver.run(file);
+    if (argc < 2) {
+        usage(std::cerr);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    try {
+        if (mode == "--help" || mode == "-h" || mode == "help") {
+            usage(std::cout);
+            return 0;
         }
-        return driver.run(std::cin);
+        if (mode == "script") return scriptMode(args);
+        if (mode == "encounters" || mode == "fights") return countedMode(mode, args);
+        if (mode == "odds") return vandrosk::sim::oddsMode(args, std::cout);
+        if (mode == "play") return vandrosk::sim::playMode(args, std::cout);
+        if (mode == "monkey") return vandrosk::sim::monkeyMode(args, std::cout);
+    } catch (const UsageError& e) {
+        std::cerr << "vandrosk-sim " << mode << ": " << e.what() << '\n';
+        return 2;
     }
-    if (std::strcmp(argv[1], "encounters") == 0 && argc <= 4) {
-        char* end = nullptr;
-        const long checks = argc >= 3 ? std::strtol(argv[2], &end, 10) : 1'000'000;
-        if (argc >= 3 && (*end != '\0' || checks < 1)) return usage();
-        const unsigned long long seed = argc >= 4 ? std::strtoull(argv[3], &end, 10) : 1;
-        if (argc >= 4 && *end != '\0') return usage();
-        return vandrosk::encounterBench(std::cout, checks, seed);
-    }
-    if (std::strcmp(argv[1], "fights") == 0 && argc <= 4) {
-        char* end = nullptr;
-        const long fights = argc >= 3 ? std::strtol(argv[2], &end, 10) : 100;
-        if (argc >= 3 && (*end != '\0' || fights < 1 || fights > 1'000'000)) return usage();
-        const unsigned long long seed = argc >= 4 ? std::strtoull(argv[3], &end, 10) : 1;
-        if (argc >= 4 && *end != '\0') return usage();
-        return vandrosk::fightBench(std::cout, fights, seed);
-    }
-    return usage();
+    std::cerr << "vandrosk-sim: unknown mode '" << mode << "'\n";
+    usage(std::cerr);
+    return 2;
 }

@@ -71,7 +71,7 @@ bool knownControlProp(const std::string& p) {
 }
 
 constexpr long long kMaxWait = 1'000'000'000;  // about eleven days of virtual time
-constexpr double kMaxTwips = 1e7;              // far beyond any desktop
+constexpr long kMaxTwips = 10'000'000;         // some 17 m of screen: far past any desktop
 
 }  // namespace
 
@@ -298,26 +298,6 @@ int ScriptDriver::line(const std::string& raw, int number) {
         Screen* s = screenNamed(w[1]);
         if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
         runtime_.closeRequested(*s);
-    } else if (cmd == "move" || cmd == "resize") {
-        const bool move = cmd == "move";
-        double a = 0, b = 0;
-        if (!arity(4, 4) || !parseDouble(w[2], a) || !parseDouble(w[3], b) || !std::isfinite(a) ||
-            !std::isfinite(b) || std::fabs(a) > kMaxTwips || std::fabs(b) > kMaxTwips ||
-            (!move && (a < 0 || b < 0)))
-            return fail(number, move ? "usage: move SCREEN LEFT TOP" : "usage: resize SCREEN W H");
-        Screen* s = screenNamed(w[1]);
-        if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
-        // Only a window on the desktop can be moved or resized by the player.
-        if (s->visible()) {
-            if (move) {
-                s->hostMoved(single(a), single(b));
-            } else {
-                // The size given is the outer one, frame included, as the game reads it.
-                const FrameMetrics f = s->frame();
-                s->hostResized(std::max<Single>(0, single(a) - f.width),
-                               std::max<Single>(0, single(b) - f.height));
-            }
-        }
     } else if (cmd == "answer") {
         long long after = 0;
         if (!(w.size() == 2 || (w.size() == 4 && w[2] == "after")))
@@ -344,6 +324,32 @@ int ScriptDriver::line(const std::string& raw, int number) {
         if (!arity(2, 2) || !parseInt(w[1], ms) || ms < 0 || ms > kMaxWait)
             return fail(number, "usage: step MS (0 to " + std::to_string(kMaxWait) + ")");
         host_.step(ms);
+    } else if (cmd == "resize" || cmd == "move") {
+        const bool resize = cmd == "resize";
+        if (!arity(4, 4))
+            return fail(number, resize ? "usage: resize SCREEN WIDTH HEIGHT"
+                                       : "usage: move SCREEN LEFT TOP");
+        Screen* s = screenNamed(w[1]);
+        if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
+        double a = 0, b = 0;
+        if (!parseDouble(w[2], a) || !parseDouble(w[3], b) || !std::isfinite(a) ||
+            !std::isfinite(b) || std::fabs(a) > kMaxTwips || std::fabs(b) > kMaxTwips)
+            return fail(number, "'" + shown(w[2]) + " " + shown(w[3]) +
+                                    "' are not two numbers of twips (up to " +
+                                    std::to_string(kMaxTwips) + ")");
+        // The outer size, frame included, as the game reads it; the window reports its client
+        // area, as the Qt host does.
+        const FrameMetrics f = s->frame();
+        if (resize && (a < f.width || b < f.height))
+            return fail(number, "the outer size of " + s->name() + " is at least its frame, " +
+                                    ui::text(f.width) + " x " + ui::text(f.height));
+        // Only a window on the desktop can be moved or resized by the player.
+        if (s->visible()) {
+            if (resize)
+                s->hostResized(single(a - f.width), single(b - f.height));
+            else
+                s->hostMoved(single(a), single(b));
+        }
     } else if (cmd == "print") {
         if (!arity(2, 2)) return fail(number, "usage: print X");
         std::string value, why;

@@ -72,6 +72,7 @@ void QtHost::pump() {
     inputSincePump_ = false;
     const bool changed = runtime_.pump(clock_.elapsed());
     ++pumps_;
+    if (observer_) observer_->pumped(runtime_.now());
     sync();
     if (finishIfEnded()) return;
     // A pump that changed nothing, with no input since, would be followed by more of the same:
@@ -89,11 +90,27 @@ void QtHost::sleep() {
     l.wake.start(static_cast<int>(wait));
 }
 
+bool QtHost::catchUp() {
+    // The timers due by now tick first, then the input comes; a timer that the input's handler
+    // starts counts from now, not from the last pump, which may lie seconds back when the host
+    // slept. The clock moves only by pumps, so a recording replays the session pump for pump.
+    const std::int64_t now = clock_.elapsed();
+    if (!finished_ && now > runtime_.now()) {
+        runtime_.pump(now);
+        ++pumps_;
+        if (observer_) observer_->pumped(runtime_.now());
+        sync();
+    }
+    return !finishIfEnded();
+}
+
+Control* QtHost::same(Screen& screen, unsigned opening, const std::string& name, int index) {
+    if (!screen.isOpen() || screen.openCount != opening) return nullptr;
+    return screen.find(name, index);
+}
+
 void QtHost::wake() {
     inputSincePump_ = true;
-    // A timer that the input's handler starts counts from now, not from the last pump, which
-    // may lie seconds back when the host slept.
-    runtime_.scheduler().advanceTo(clock_.elapsed());
     if (levels_.empty() || finished_) return;
     Level& l = *levels_.back();
     if (!l.sleeping) return;
@@ -205,48 +222,74 @@ void QtHost::afterInput() {
 
 void QtHost::click(Control& control) {
     if (finished_) return;
+    Screen& screen = control.screen();  // screens last the whole run; controls may not
+    const std::string name = control.name();
+    const int index = control.index();
+    const unsigned opening = screen.openCount;
+    if (!catchUp()) return;
     wake();
-    runtime_.click(control);
+    Control* c = same(screen, opening, name, index);
+    if (!c) return afterInput();
+    const std::string full = c->fullName();
+    const bool taken = runtime_.click(*c);
+    if (taken && observer_) observer_->clicked(screen, full);
     afterInput();
 }
 
 void QtHost::keyPress(Screen& screen, int ch) {
-    if (finished_) return;
+    if (finished_ || !catchUp()) return;
     wake();
-    runtime_.keyPress(screen, ch);
+    const bool taken = runtime_.keyPress(screen, ch);
+    if (taken && observer_) observer_->keyPressed(screen, ch);
     afterInput();
 }
 
 void QtHost::mouseMove(Control& control) {
     if (finished_) return;
+    Screen& screen = control.screen();
+    const std::string name = control.name();
+    const int index = control.index();
+    const unsigned opening = screen.openCount;
+    if (!catchUp()) return;
     wake();
-    runtime_.mouseMove(control);
+    Control* c = same(screen, opening, name, index);
+    if (!c) return afterInput();
+    const std::string full = c->fullName();
+    const bool taken = runtime_.mouseMove(*c);
+    if (taken && observer_) observer_->hovered(screen, full);
     afterInput();
 }
 
 void QtHost::mouseMove(Screen& screen) {
-    if (finished_) return;
+    if (finished_ || !catchUp()) return;
     wake();
-    runtime_.mouseMove(screen);
+    const bool taken = runtime_.mouseMove(screen);
+    if (taken && observer_) observer_->hovered(screen, {});
     afterInput();
 }
 
 void QtHost::closeRequested(Screen& screen) {
-    if (finished_) return;
+    if (finished_ || !catchUp()) return;
     wake();
-    runtime_.closeRequested(screen);
+    const bool taken = runtime_.closeRequested(screen);
+    if (taken && observer_) observer_->closeRequested(screen);
     afterInput();
 }
 
 void QtHost::moved(Screen& screen, QPoint place) {
-    if (finished_) return;
-    screen.hostMoved(twipsOf(place.x()), twipsOf(place.y()));
+    if (finished_ || !catchUp()) return;
+    const Single left = twipsOf(place.x()), top = twipsOf(place.y());
+    screen.hostMoved(left, top);
+    if (observer_ && screen.isOpen()) observer_->moved(screen, left, top);
     wake();
 }
 
 void QtHost::resized(Screen& screen, QSize client) {
-    if (finished_) return;
-    screen.hostResized(twipsOf(client.width()), twipsOf(client.height()));
+    if (finished_ || !catchUp()) return;
+    const Single w = twipsOf(client.width());
+    const Single h = twipsOf(client.height());
+    screen.hostResized(w, h);
+    if (observer_ && screen.isOpen()) observer_->resized(screen, w, h);
     wake();
 }
 
@@ -260,9 +303,11 @@ Answer QtHost::messageBox(const std::string& text, const std::string& title, But
     boxes_.emplace_back(&box);
     pushLevel();
     inputSincePump_ = true;
+    if (observer_) observer_->boxOpened(runtime_.now());
     box.exec();
     popLevel();
     boxes_.pop_back();
+    if (observer_) observer_->boxClosed(finished_ ? none : box.answer(), runtime_.now());
     return finished_ ? none : box.answer();
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/runtime.h"
@@ -21,6 +22,25 @@ class QWidget;
 namespace ui {
 
 class ScreenWindow;
+
+// Told of everything that moves the game on the real window, in the order it happens: each pump
+// of the runtime, each input the runtime took (after its handler ran), each move and resize by
+// the player, and each message box. A recorder writes this down as a driver script.
+class HostObserver {
+  public:
+    virtual ~HostObserver() = default;
+    virtual void pumped(std::int64_t now) = 0;
+    virtual void clicked(const Screen& screen, const std::string& control) = 0;
+    virtual void keyPressed(const Screen& screen, int ch) = 0;
+    // `control` empty: over the window's own surface.
+    virtual void hovered(const Screen& screen, const std::string& control) = 0;
+    virtual void closeRequested(const Screen& screen) = 0;
+    virtual void moved(const Screen& screen, Single left, Single top) = 0;
+    // The client area's new size.
+    virtual void resized(const Screen& screen, Single width, Single height) = 0;
+    virtual void boxOpened(std::int64_t now) = 0;
+    virtual void boxClosed(Answer answer, std::int64_t now) = 0;
+};
 
 class QtHost : public Host {
   public:
@@ -48,6 +68,8 @@ class QtHost : public Host {
     void moved(Screen& screen, QPoint place);
     void resized(Screen& screen, QSize client);
 
+    void setObserver(HostObserver* observer) { observer_ = observer; }
+
     // Observation, for tests.
     ScreenWindow* window(const Screen& screen) const;
     QWidget* widget(const Control& control) const;
@@ -72,6 +94,12 @@ class QtHost : public Host {
     };
 
     void pump();
+    // Before an input: pumps the clock up to now, so the input comes at the time the player gave
+    // it. Returns false when the program has ended.
+    bool catchUp();
+    // The control of that name in the same opening of its screen, or null if it went while the
+    // clock caught up.
+    static Control* same(Screen& screen, unsigned opening, const std::string& name, int index);
     void sleep();
     void wake();
     void pushLevel();
@@ -82,6 +110,7 @@ class QtHost : public Host {
     void showWindow(ScreenWindow* window);
 
     Runtime& runtime_;
+    HostObserver* observer_ = nullptr;
     QElapsedTimer clock_;
     std::vector<std::unique_ptr<Level>> levels_;
     std::vector<Entry> entries_;

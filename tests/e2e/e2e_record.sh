@@ -1,0 +1,182 @@
+#!/bin/bash
+# Play recorded on the real window replays on virtual time to the same values: the real game
+# under its own Xvfb and openbox with --record, driven by xdotool (real keys and clicks), then
+# its recording run by vandrosk-sim script, whose closing `expect` lines compare every value of
+# the game with where the session ended.
+#
+# usage: e2e_record.sh VANDROSK VANDROSK_SIM SESSION
+#   SESSION: walk   outfitting, a few steps, the quit label
+#            fight  outfitting with the hidden bonus, steps until a monster comes, the whole
+#                   fight by Attack, then the end of the game
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+game=$1
+sim=$2
+session=$3
+
+for tool in Xvfb openbox xdotool xprop; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+cleanup() {
+    for pid in $game_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+keep() { [ -n "${E2E_KEEP:-}" ] && cp "$work/session.vds" "$E2E_KEEP"; }
+
+fail() {
+    echo "FAIL: $*"
+    [ -s "$work/game.log" ] && { echo "game output:"; cat "$work/game.log"; }
+    [ -s "$work/session.vds" ] && { echo "recording (last lines):"; tail -n 30 "$work/session.vds"; keep; }
+    exit 1
+}
+
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "openbox did not take the display"
+
+"$game" --record "$work/session.vds" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# The shown window of the game with that name, if any.
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+has() { [ -n "$(window "$1")" ]; }
+running() { kill -0 "$game_pid" 2>/dev/null; }
+# click WINDOW X Y: a left click at a place of the window's client area, in pixels.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.15
+}
+
+wait_for 15 has '^Vandrosk 1\.31$' || fail "no title window"
+title=$(window '^Vandrosk 1\.31$')
+xdotool windowactivate --sync "$title" >/dev/null 2>&1
+click "$title" 15 8  # the File menu
+sleep 0.4
+xdotool key n  # New Game
+wait_for 10 has 'Select your stuff' || fail "no outfitting screen"
+shop=$(window 'Select your stuff')
+
+if [ "$session" = fight ]; then
+    # The crossbow, behind the hidden hot spot's panel, paid with the hidden bonus.
+    click "$shop" 152 264   # Label6
+    click "$shop" 497 380   # opennew
+    click "$shop" 152 368   # Label7
+    sleep 0.7               # two quick clicks would be a double click, which labels ignore
+    click "$shop" 152 368   # Label7
+    click "$shop" 548 88    # Option1(5)
+    # The rest on attack, so that the fight is short whatever monster comes.
+    for ((i = 0; i < 11; i++)); do
+        click "$shop" 124 148   # plusatt
+        sleep 0.4
+    done
+else
+    click "$shop" 124 108   # plusstr
+    click "$shop" 224 88    # Option1(0)
+fi
+click "$shop" 244 300       # sendinginfo
+wait_for 10 has '^Vandrosk 1\.31$' || fail "no dungeon window"
+dungeon=$(window '^Vandrosk 1\.31$')
+xdotool windowactivate --sync "$dungeon" >/dev/null 2>&1
+
+if [ "$session" = walk ]; then
+    for k in a a w w w d s; do
+        xdotool key "$k"
+        sleep 0.1
+    done
+    sleep 2  # a notice, if one came, ends
+    # A fight may have come: Esc and Yes leave the game; else the quit label.
+    if has '^Fighting Screen$'; then
+        fight=$(window '^Fighting Screen$')
+        xdotool windowactivate --sync "$fight" >/dev/null 2>&1
+        xdotool key Escape
+        sleep 0.5
+        xdotool key Return  # Yes, leave the game
+    else
+        dungeon=$(window '^Vandrosk 1\.31$')
+        [ -n "$dungeon" ] || fail "the dungeon window went"
+        click "$dungeon" 596 20  # "Click here to quit game"
+    fi
+else
+    # Steps until a monster comes (down and up by the start point).
+    for ((i = 0; i < 600; i++)); do
+        [ -n "$(window '^Fighting Screen$')" ] && break
+        dungeon=$(window '^Vandrosk 1\.31$')
+        [ -n "$dungeon" ] && xdotool windowactivate "$dungeon" >/dev/null 2>&1
+        if ((i % 2 == 0)); then xdotool key s; else xdotool key w; fi
+        sleep 0.05
+    done
+    wait_for 5 has '^Fighting Screen$' || fail "no monster came"
+    fight=$(window '^Fighting Screen$')
+    echo "a fight"
+    # The whole fight: Attack, and Close Window once it is shown, until the fight screen goes.
+    for ((i = 0; i < 240; i++)); do
+        [ -z "$(window '^Fighting Screen$')" ] && break
+        click "$fight" 48 260    # attack
+        click "$fight" 416 264   # Command1, "Close Window" once the monster is dead
+        sleep 0.5
+        # The hero's death: its box, answered.
+        box=$(window '^Game Over$')
+        if [ -n "$box" ] && xprop -id "$box" _NET_WM_STATE 2>/dev/null | grep -q MODAL; then
+            xdotool windowactivate --sync "$box" >/dev/null 2>&1
+            xdotool key Return
+            sleep 0.5
+        fi
+    done
+    [ -z "$(window '^Fighting Screen$')" ] || fail "the fight did not end"
+    sleep 0.5
+    dungeon=$(window '^Vandrosk 1\.31$')
+    if [ -n "$dungeon" ] && running; then
+        click "$dungeon" 596 20  # won: "Click here to quit game"
+    else
+        # Lost: the game-over screen; Esc is Quit Game there, its close button otherwise.
+        over=$(window 'Game Over\|Vandrosk 1\.31')
+        xdotool windowactivate --sync "$over" >/dev/null 2>&1
+        xdotool key Escape
+        sleep 0.5
+        running && xdotool key alt+F4
+    fi
+fi
+
+wait_for 15 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+grep -q '^expect ' "$work/session.vds" || fail "the recording has no closing values"
+echo "recording: $(grep -c '^step ' "$work/session.vds") pumps, $(grep -c '^random ' "$work/session.vds") draws lines, $(grep -cE '^(click|key|hover|close|move|resize) ' "$work/session.vds") inputs"
+"$sim" script "$work/session.vds" >"$work/replay.log" 2>&1
+replay=$?
+[ "$replay" -eq 0 ] || { cat "$work/replay.log"; fail "the replay ended with status $replay"; }
+keep
+echo "PASS: the replay ends with the session's values"
