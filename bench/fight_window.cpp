@@ -52,10 +52,11 @@ int main(int argc, char** argv) {
     vandrosk::Game game(runtime);
     vandrosk::GameState& s = game.state;
 
-    // The hero of a new game with the Darkness Sword, at the door of level 2: Captain Chaos.
+    // The hero of a new game with the Darkness Sword, at the door of level 2: Captain Chaos. He
+    // is given hit points enough to outlast the measurement, then those of a new game.
     s.intVersion = "1.31";
     s.intStr = s.intAtt = s.intDef = 5;
-    s.intMyMax = 15;
+    s.intMyMax = 1000;
     s.intHerbs = 2;
     s.intSwords = 3;
     runtime.dispatch([&] {
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
                     (status("voluntary_ctxt_switches:") - switches0) / wall);
         std::fflush(stdout);
         // Now the hero fights on to the end: attack whenever neither fighter is busy.
+        runtime.dispatch([&] { s.intMyCur = s.intMyMax = 15; });
         auto* player = new QTimer(&app);
         QObject::connect(player, &QTimer::timeout, [&] {
             if (runtime.ended()) return;
