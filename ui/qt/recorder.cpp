@@ -34,8 +34,10 @@ Recorder::Recorder(const std::string& path) : out_(path) {
 void Recorder::event(const std::string& line) {
     if (!draws_.empty()) {
         std::string r = "random";
-        for (double v : draws_)
-            r += " " + exact(v);
+        for (double v : draws_) {
+            r += ' ';
+            r += exact(v);
+        }
         out_ << r << '\n';
         draws_.clear();
     }
