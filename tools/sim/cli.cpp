@@ -11,7 +11,7 @@
 namespace vandrosk::sim {
 
 CommandLine::CommandLine(const std::vector<std::string>& args,
-                         std::initializer_list<OptionSpec> specs, std::size_t maxPositional) {
+                         std::initializer_list<OptionRule> rules, std::size_t maxPositional) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9')) {
@@ -26,14 +26,14 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
             value = a.substr(eq + 1);
             inlineValue = true;
         }
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : specs)
-            if (name == s.name) spec = &s;
-        if (!spec) throw UsageError("unknown option '" + name + "'");
-        if (spec->takesValue && !inlineValue) {
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& s : rules)
+            if (name == s.name) rule = &s;
+        if (!rule) throw UsageError("unknown option '" + name + "'");
+        if (rule->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) throw UsageError("option " + name + " needs a value");
             value = args[++i];
-        } else if (!spec->takesValue && inlineValue) {
+        } else if (!rule->takesValue && inlineValue) {
             throw UsageError("option " + name + " takes no value");
         }
         options_.emplace_back(name, value);

@@ -20,7 +20,7 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;  // "--seed", "-n", "--json"
     bool takesValue;
 };
@@ -29,7 +29,7 @@ struct OptionSpec {
 // both work; an option may be given more than once (the last counts, or all for values()).
 class CommandLine {
   public:
-    CommandLine(const std::vector<std::string>& args, std::initializer_list<OptionSpec> specs,
+    CommandLine(const std::vector<std::string>& args, std::initializer_list<OptionRule> rules,
                 std::size_t maxPositional);
 
     bool has(const std::string& name) const;
