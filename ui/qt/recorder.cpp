@@ -63,7 +63,16 @@ void Recorder::placeEvent(const std::string& line) {
 
 void Recorder::pumped(std::int64_t now) {
     if (finished_ || !open_.empty()) return;  // pumps behind a box: its `after` replays them
-    const std::int64_t ms = now > clock_ ? now - clock_ : 0;
+    // A box that this pump opened held the pump open while the clock moved on behind it. The
+    // replay pumps at the box's opening and waits out the box inside that pump, so the step ends
+    // where the box opened; writing the box then moves the clock on by its time.
+    std::int64_t to = now;
+    for (const Box& b : boxes_)
+        if (b.outer) {
+            to = b.opened;
+            break;
+        }
+    const std::int64_t ms = to > clock_ ? to - clock_ : 0;
     clock_ += ms;
     event("step " + std::to_string(ms));
 }
