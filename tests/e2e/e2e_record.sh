@@ -14,21 +14,14 @@ game=$1
 sim=$2
 session=$3
 
-for tool in Xvfb openbox xdotool xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/../../tools/x/session.sh"
+x_require Xvfb openbox xdotool xprop
 
 work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
 game_pid=""
 cleanup() {
-    for pid in $game_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    x_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,29 +34,10 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_for() { x_wait_for "$@"; }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    fail "openbox did not take the display"
+x_start || fail "Xvfb did not start"
+x_start_wm || fail "openbox did not take the display"
 
 "$game" --record "$work/session.vds" >"$work/game.log" 2>&1 &
 game_pid=$!

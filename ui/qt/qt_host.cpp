@@ -220,7 +220,8 @@ void QtHost::afterInput() {
     finishIfEnded();
 }
 
-void QtHost::click(Control& control) {
+void QtHost::controlInput(Control& control, bool (Runtime::*take)(Control&),
+                          void (HostObserver::*tell)(const Screen&, const std::string&)) {
     if (finished_) return;
     Screen& screen = control.screen();  // screens last the whole run; controls may not
     const std::string name = control.name();
@@ -231,9 +232,13 @@ void QtHost::click(Control& control) {
     Control* c = same(screen, opening, name, index);
     if (!c) return afterInput();
     const std::string full = c->fullName();
-    const bool taken = runtime_.click(*c);
-    if (taken && observer_) observer_->clicked(screen, full);
+    const bool taken = (runtime_.*take)(*c);
+    if (taken && observer_) (observer_->*tell)(screen, full);
     afterInput();
+}
+
+void QtHost::click(Control& control) {
+    controlInput(control, &Runtime::click, &HostObserver::clicked);
 }
 
 void QtHost::keyPress(Screen& screen, int ch) {
@@ -245,19 +250,8 @@ void QtHost::keyPress(Screen& screen, int ch) {
 }
 
 void QtHost::mouseMove(Control& control) {
-    if (finished_) return;
-    Screen& screen = control.screen();
-    const std::string name = control.name();
-    const int index = control.index();
-    const unsigned opening = screen.openCount;
-    if (!catchUp()) return;
-    wake();
-    Control* c = same(screen, opening, name, index);
-    if (!c) return afterInput();
-    const std::string full = c->fullName();
-    const bool taken = runtime_.mouseMove(*c);
-    if (taken && observer_) observer_->hovered(screen, full);
-    afterInput();
+    controlInput(control, static_cast<bool (Runtime::*)(Control&)>(&Runtime::mouseMove),
+                 &HostObserver::hovered);
 }
 
 void QtHost::mouseMove(Screen& screen) {

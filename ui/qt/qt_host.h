@@ -105,6 +105,10 @@ class QtHost : public Host {
     void pushLevel();
     void popLevel();
     void afterInput();
+    // An input on a control: the timers due by now tick first, then the control, found again by
+    // name in case that pump closed its screen, takes the input and the observer hears of it.
+    void controlInput(Control& control, bool (Runtime::*take)(Control&),
+                      void (HostObserver::*tell)(const Screen&, const std::string&));
     bool finishIfEnded();
     void dispose(Entry& entry);
     void showWindow(ScreenWindow* window);
