@@ -4,6 +4,7 @@
 
 #include "dungeon/encounter_table.h"
 #include "shell/game.h"
+#include "shell/keyboard_ways.h"
 #include "ui/twips.h"
 
 namespace vandrosk {
@@ -187,6 +188,7 @@ void DungeonScreen::chaosKilled() {
 }
 
 void DungeonScreen::keyPress(int ch) {
+    if (ch == kStatusKey || ch == kQuitKey) return keyboardWay(ch);
     const Facing* f = facingOfKey(ch);
     if (!f) return;  // only the lower-case w, a, s and d walk
     GameState& s = game_.state;
@@ -245,6 +247,17 @@ void DungeonScreen::closeRequested() {
     // The game never reopens the dungeon: closing its window leaves the game, like the quit
     // label.
     runtime().end();
+}
+
+void DungeonScreen::keyboardWay(int ch) {
+    DungeonControls& c = ui();
+    if (ch == kQuitKey) {
+        runtime().click(c.Label1);
+    } else if (game_.Form4.visible()) {
+        runtime().mouseMove(*this);  // the pointer onto the floor
+    } else {
+        runtime().mouseMove(c.Image10);  // the pointer onto the status icon
+    }
 }
 
 void DungeonScreen::Label1Click() {

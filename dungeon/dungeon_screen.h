@@ -37,6 +37,8 @@ class DungeonScreen : public ui::Form<DungeonControls>, public DungeonValues {
     explicit DungeonScreen(Game& game);
 
     // Handlers.
+    // w, a, s and d walk; F2 and F10 are the keyboard's way to the status icon and the quit
+    // label (shell/keyboard_ways.h).
     void keyPress(int ch) override;
     // The pointer over the room's floor (not over its pictures or labels) closes the status
     // panel.
@@ -65,6 +67,7 @@ class DungeonScreen : public ui::Form<DungeonControls>, public DungeonValues {
     void load() override;
 
   private:
+    void keyboardWay(int ch);
     void placeAtStart();
     void bossReset();
 

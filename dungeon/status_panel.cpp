@@ -1,6 +1,7 @@
 #include "dungeon/status_panel.h"
 
 #include "shell/game.h"
+#include "shell/keyboard_ways.h"
 
 namespace vandrosk {
 
@@ -133,6 +134,10 @@ void StatusPanel::command1Click() {
         s.intMyCur = s.intMyMax;
         ui().hp.setCaption(hitPoints());
     }
+}
+
+void StatusPanel::keyPress(int ch) {
+    if (ch == kStatusKey) runtime().mouseMove(game_.Form1);
 }
 
 // Store: the outfitting screen again, as it was hidden; the dungeon stays as it is.

@@ -28,6 +28,8 @@ class StatusPanel : public ui::Form<StatusControls> {
     void command1Click();
     void Command2Click();
     void Label6Click();
+    // F2 closes the panel as the pointer over the dungeon's floor does.
+    void keyPress(int ch) override;
 
   protected:
     void wire(StatusControls& c) override;

@@ -1,6 +1,7 @@
 #include "shell/whats_new_screen.h"
 
 #include "shell/game.h"
+#include "shell/keyboard_ways.h"
 
 namespace vandrosk {
 
@@ -56,6 +57,10 @@ WhatsNewControls::WhatsNewControls(Screen& s)
 
 WhatsNewScreen::WhatsNewScreen(Game& game)
     : Form(game.runtime, "Form9", windowDesign()), game_(game) {}
+
+void WhatsNewScreen::keyPress(int ch) {
+    if (ch == kCloseWhatsNewKey) runtime().closeRequested(*this);
+}
 
 void WhatsNewScreen::load() {
     setCaption(versionTitle(game_.state) + " - What's new");

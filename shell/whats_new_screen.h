@@ -16,6 +16,9 @@ class WhatsNewScreen : public ui::Form<WhatsNewControls> {
   public:
     explicit WhatsNewScreen(Game& game);
 
+    // Esc closes the window as its close button does.
+    void keyPress(int ch) override;
+
   protected:
     void wire(WhatsNewControls&) override {}
     void load() override;

@@ -170,6 +170,9 @@ bool Runtime::click(Control& c) {
     Screen& s = c.screen();
     if (!screenTakesInput(s) || !c.visible() || !c.enabled() || !withinReach(c)) return false;
     changed_ = true;
+    // A button or option button the player presses takes the keyboard focus, as in the classic
+    // toolkit.
+    if (canFocus(c)) s.setFocusHolder(&c);
     // Selecting an option button that is already selected raises no click, as in the game.
     if (c.kind() == Kind::Option) {
         if (c.value()) return true;
@@ -184,17 +187,146 @@ bool Runtime::keyPress(Screen& s, int ch) {
     if (!screenTakesInput(s)) return false;
     changed_ = true;
     if (ch == kEnter || ch == kEscape) {
-        // Enter presses the default button and Esc the cancel button, wherever they lie.
+        // Enter presses the default button and Esc the cancel button, wherever they lie: the
+        // game's own keys come before the focus.
+        bool hasDefault = false;
         for (Control* c : s.controls()) {
-            if (c->kind() != Kind::Button || !c->enabled()) continue;
+            if (c->kind() != Kind::Button) continue;
+            hasDefault = hasDefault || c->isDefault();
+            if (!c->enabled()) continue;
             if ((ch == kEnter && c->isDefault()) || (ch == kEscape && c->isCancel())) {
                 auto handler = c->onClick;
                 if (handler) dispatch(handler);
                 return true;
             }
         }
+        // On a screen without a default button, Enter presses the focused button, as in the
+        // classic toolkit; where the game gives Enter to a default button, even a disabled one,
+        // Enter stays the game's.
+        if (ch == kEnter && !hasDefault) {
+            Control* f = focus(s);
+            if (f && f->kind() == Kind::Button) {
+                click(*f);
+                return true;
+            }
+        }
     }
+    if (focusKey(s, ch)) return true;
     dispatch([&] { s.keyPress(ch); });
+    return true;
+}
+
+// ---- Focus -----------------------------------------------------------------------------------
+
+namespace {
+
+bool focusKind(const Control& c) {
+    return c.kind() == Kind::Button || c.kind() == Kind::Option;
+}
+
+bool sameGroup(const Control& a, const Control& b) {
+    return a.kind() == Kind::Option && b.kind() == Kind::Option && a.name() == b.name();
+}
+
+}  // namespace
+
+bool Runtime::canFocus(const Control& c) {
+    return focusKind(c) && c.screen().isOpen() && c.visible() && c.enabled() && withinReach(c);
+}
+
+Control* Runtime::focus(const Screen& s) const {
+    if (!s.isOpen()) return nullptr;
+    const std::vector<Control*>& all = s.controls();
+    Control* holder = s.focusHolder();
+    if (holder && canFocus(*holder)) return holder;
+    // The next control after the holder (the first of all when none held it yet) that can take
+    // the focus. Within an option group, the selected option stands for the group.
+    std::size_t start = 0;
+    if (holder) {
+        auto it = std::find(all.begin(), all.end(), holder);
+        if (it != all.end()) start = static_cast<std::size_t>(it - all.begin()) + 1;
+    }
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        Control* c = all[(start + k) % all.size()];
+        if (!canFocus(*c)) continue;
+        if (c->kind() == Kind::Option && !c->value()) {
+            for (Control* other : all)
+                if (sameGroup(*other, *c) && other->value() && canFocus(*other)) return other;
+        }
+        return c;
+    }
+    return nullptr;
+}
+
+void Runtime::moveFocus(Screen& s, bool forward) {
+    // The tab stops in design order: every button, and one stop per option group (its selected
+    // option, or its first that can take the focus when none is selected, or the focused one).
+    Control* current = focus(s);
+    std::vector<Control*> stops;
+    for (Control* c : s.controls()) {
+        if (!canFocus(*c)) continue;
+        if (c->kind() == Kind::Option) {
+            auto group = std::find_if(stops.begin(), stops.end(),
+                                      [c](const Control* o) { return sameGroup(*o, *c); });
+            if (group != stops.end()) {
+                // The focused option stands for its group, else the selected one.
+                if (c == current || (c->value() && *group != current)) *group = c;
+                continue;
+            }
+        }
+        stops.push_back(c);
+    }
+    if (stops.empty()) return;
+    auto at = std::find(stops.begin(), stops.end(), current);
+    std::size_t i = 0;
+    if (at == stops.end()) {
+        i = forward ? 0 : stops.size() - 1;
+    } else {
+        const std::size_t here = static_cast<std::size_t>(at - stops.begin());
+        i = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
+    }
+    s.setFocusHolder(stops[i]);
+}
+
+void Runtime::moveInGroup(Screen& s, Control& from, bool forward) {
+    // The arrows move the focus among the options of one group, round the group, without
+    // choosing: Space chooses. Each choice of a weapon buys it (and sells the one before), so
+    // an arrow that chose would buy every weapon it passed on its way, and a weapon dearer than
+    // the cash would leave the hero with none; the keyboard chooses only where the player says.
+    std::vector<Control*> group;
+    for (Control* c : s.controls())
+        if (sameGroup(*c, from) && canFocus(*c)) group.push_back(c);
+    auto at = std::find(group.begin(), group.end(), &from);
+    if (at == group.end()) return;
+    const std::size_t here = static_cast<std::size_t>(at - group.begin());
+    const std::size_t n = group.size();
+    s.setFocusHolder(group[forward ? (here + 1) % n : (here + n - 1) % n]);
+}
+
+bool Runtime::focusKey(Screen& s, int key) {
+    if (key != kTab && key != kShiftTab && key != kSpace && key != kLeft && key != kRight &&
+        key != kUp && key != kDown)
+        return false;
+    Control* f = focus(s);
+    if (!f) return false;  // a screen with nothing to focus reads these keys itself
+    switch (key) {
+        case kTab:
+            moveFocus(s, true);
+            break;
+        case kShiftTab:
+            moveFocus(s, false);
+            break;
+        case kSpace:
+            click(*f);  // the same way as a click, with a click's rules
+            break;
+        default: {
+            const bool forward = key == kRight || key == kDown;
+            if (f->kind() == Kind::Option)
+                moveInGroup(s, *f, forward);
+            else
+                moveFocus(s, forward);
+        }
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/keys.h"
 #include "ui/random.h"
 #include "ui/screen.h"
 #include "ui/values.h"
@@ -17,9 +18,6 @@ namespace ui {
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 const char* text(Answer a);
-
-inline constexpr int kEnter = 13;
-inline constexpr int kEscape = 27;
 
 class Runtime;
 
@@ -105,6 +103,18 @@ class Runtime {
     bool mouseMove(Screen& screen);
     bool closeRequested(Screen& screen);
 
+    // The keyboard focus of a screen: the control that Space presses, or null when the screen
+    // has no control that can take it. A screen's focus starts on its first tab stop; when the
+    // focused control can no longer take it (disabled, hidden, moved out of the window) the
+    // focus rests on the next control that can, and comes back once the first one can again.
+    Control* focus(const Screen& screen) const;
+    // Buttons and option buttons that are visible, enabled and within the window can take the
+    // focus; labels, pictures and the hot spots (labels) never can.
+    static bool canFocus(const Control& control);
+    // Whether the mouse can reach the control: it shows something on the window's surface, and
+    // not wholly outside the client area.
+    static bool withinReach(const Control& c);
+
     // Change tracking for quiescence: controls, screens and timers mark their changes; the
     // game's own values, registered here, are compared with their last copies after each pump.
     void markChanged() { changed_ = true; }
@@ -131,10 +141,12 @@ class Runtime {
 
   private:
     bool screenTakesInput(const Screen& s) const;
-    // Whether the mouse can reach the control: it shows something on the window's surface, and
-    // not wholly outside the client area.
-    static bool withinReach(const Control& c);
     void afterCloseByFrame();
+    // Tab and Shift+Tab, the arrows and Space on a focused control; false when the key is not
+    // one of these or the screen has no control that takes the focus.
+    bool focusKey(Screen& s, int key);
+    void moveFocus(Screen& s, bool forward);
+    void moveInGroup(Screen& s, Control& from, bool forward);
 
     Random& random_;
     Scheduler scheduler_;

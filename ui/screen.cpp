@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/accessible.h"
 #include "ui/runtime.h"
 
 namespace ui {
@@ -89,6 +90,7 @@ void Screen::close() {
     visible_ = false;
     destroy();
     controls_.clear();
+    focus_ = nullptr;
     changed();
 }
 
@@ -193,7 +195,22 @@ void Screen::addControl(Control* c) {
     controls_.push_back(c);
 }
 
+const AccessibleDesign* Screen::accessibleDesign(const Control& c) const {
+    for (const AccessibleDesign& row : accessibleRows_)
+        if (row.control && c.name() == row.control && (row.index < 0 || row.index == c.index()))
+            return &row;
+    return nullptr;
+}
+
+void Screen::setFocusHolder(Control* c) {
+    if (focus_ == c) return;
+    focus_ = c;
+    controlsDirty = true;
+    runtime_.markChanged();
+}
+
 void Screen::removeControl(Control* c) {
+    if (focus_ == c) focus_ = nullptr;
     auto it = std::find(controls_.begin(), controls_.end(), c);
     if (it != controls_.end()) controls_.erase(it);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace ui {
 
 class Runtime;
+struct AccessibleDesign;
 
 enum class Border { None, FixedSingle, Sizable };
 
@@ -111,6 +113,16 @@ class Screen {
     unsigned openCount = 0;     // bumped by every opening: the host rebuilds its widgets
     unsigned raiseCount = 0;    // bumped by show() on a visible screen: bring it to the front
 
+    // The control that last took the keyboard focus; the runtime decides which control has it
+    // now (Runtime::focus). Cleared when that control goes.
+    Control* focusHolder() const { return focus_; }
+    void setFocusHolder(Control* c);
+
+    // The rows that tell assistive technology more of the controls than their kind and caption
+    // (ui/accessible.h), given once by the screen beside its design.
+    void setAccessibleDesign(std::span<const AccessibleDesign> rows) { accessibleRows_ = rows; }
+    const AccessibleDesign* accessibleDesign(const Control& c) const;
+
     // Control registration (the Control constructor and destructor call these).
     void addControl(Control* c);
     void removeControl(Control* c);
@@ -135,6 +147,8 @@ class Screen {
     std::string caption_;
     Single left_ = 0, top_ = 0, clientWidth_ = 0, clientHeight_ = 0;
     std::vector<Control*> controls_;
+    Control* focus_ = nullptr;
+    std::span<const AccessibleDesign> accessibleRows_;
     std::optional<std::vector<std::pair<std::string, int>>> names_;
 };
 

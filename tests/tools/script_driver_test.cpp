@@ -83,7 +83,15 @@ TEST(ScriptDriver, BadInputStopsWithStatusTwoAndTheLine) {
         {"click Form10.Label1", "unknown screen 'Form10'"},
         {"click Form5", "expected SCREEN.CONTROL, got 'Form5'"},
         {"click Form5.Label1(x)", "bad control index in 'Form5.Label1(x)'"},
-        {"key Form1 ss", "key 'ss' is not one character, Enter or Esc"},
+        {"key Form1 ss",
+         "key 'ss' is not one character, Enter, Esc, Tab, Shift+Tab, Space, "
+         "Left, Right, Up, Down or F1 to F12"},
+        {"key Form1 F13",
+         "key 'F13' is not one character, Enter, Esc, Tab, Shift+Tab, Space, "
+         "Left, Right, Up, Down or F1 to F12"},
+        {"key Form1 F0",
+         "key 'F0' is not one character, Enter, Esc, Tab, Shift+Tab, Space, "
+         "Left, Right, Up, Down or F1 to F12"},
         {"key Form11 s", "unknown screen 'Form11'"},
         {"hover Form99", "unknown screen 'Form99'"},
         {"answer Maybe", "unknown answer 'Maybe'"},

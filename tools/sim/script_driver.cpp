@@ -183,8 +183,9 @@ bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& 
             out = b(screen->visible());
             return true;
         }
-        static const char* kWindowProps[] = {"enabled", "caption", "left",       "top",
-                                             "width",   "height",  "scalewidth", "scaleheight"};
+        static const char* kWindowProps[] = {"enabled",    "caption",     "left",
+                                             "top",        "width",       "height",
+                                             "scalewidth", "scaleheight", "focus"};
         if (std::find(std::begin(kWindowProps), std::end(kWindowProps), p) ==
             std::end(kWindowProps)) {
             why = "unknown property '" + shown(rest) + "' of " + screen->name();
@@ -209,7 +210,10 @@ bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& 
             out = ui::text(screen->peekClientHeight() + f.height);
         else if (p == "scalewidth")
             out = ui::text(screen->peekClientWidth());
-        else
+        else if (p == "focus") {
+            const Control* focused = runtime_.focus(*screen);
+            out = focused ? focused->fullName() : std::string();
+        } else
             out = ui::text(screen->peekClientHeight());
         return true;
     }
@@ -283,15 +287,11 @@ int ScriptDriver::line(const std::string& raw, int number) {
         if (!arity(3, 3)) return fail(number, "usage: key SCREEN CHAR");
         Screen* s = screenNamed(w[1]);
         if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
-        int ch = 0;
-        if (w[2] == "Enter")
-            ch = kEnter;
-        else if (w[2] == "Esc")
-            ch = kEscape;
-        else if (w[2].size() == 1 && static_cast<unsigned char>(w[2][0]) < 128)
-            ch = w[2][0];
-        else
-            return fail(number, "key '" + shown(w[2]) + "' is not one character, Enter or Esc");
+        const int ch = keyCode(w[2]);
+        if (ch == 0)
+            return fail(number, "key '" + shown(w[2]) +
+                                    "' is not one character, Enter, Esc, Tab, Shift+Tab, Space, "
+                                    "Left, Right, Up, Down or F1 to F12");
         runtime_.keyPress(*s, ch);
     } else if (cmd == "close") {
         if (!arity(2, 2)) return fail(number, "usage: close SCREEN");

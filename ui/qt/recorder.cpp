@@ -14,15 +14,6 @@ std::string exact(double v) {
     return buf;
 }
 
-// A key as the driver writes it; empty when the driver has no way to write it (a blank, a
-// control character or a letter outside ASCII, which no screen of the game reads).
-std::string keyName(int ch) {
-    if (ch == kEnter) return "Enter";
-    if (ch == kEscape) return "Esc";
-    if (ch > 32 && ch < 127) return std::string(1, static_cast<char>(ch));
-    return {};
-}
-
 }  // namespace
 
 Recorder::Recorder(const std::string& path) : out_(path) {
@@ -84,6 +75,8 @@ void Recorder::clicked(const Screen& screen, const std::string& control) {
 
 void Recorder::keyPressed(const Screen& screen, int ch) {
     if (finished_ || !open_.empty()) return;
+    // The key as the driver writes it; a control character or a letter outside ASCII, which no
+    // screen of the game reads, has no name there.
     const std::string k = keyName(ch);
     if (k.empty()) {
         // Nothing of the game reads it; the draws and boxes wait for the next event.
