@@ -149,7 +149,29 @@ FightControls::FightControls(Screen& s)
       Timer7(s, Kind::Timer, "Timer7", timer(1, true)) {}
 
 FightScreen::FightScreen(Game& game)
-    : Form(game.runtime, "Form3", windowDesign()), game_(game), s_(game.state), f_(game.fight) {}
+    : Form(game.runtime, "Form3", windowDesign()), game_(game), s_(game.state), f_(game.fight) {
+    // What a screen reader says of the controls beyond their captions: the monster by name, the
+    // hit points by whose they are; the message line, both hit points and the reward are live.
+    // The hidden Esc button lies outside the window and is not there.
+    auto monster = [this] {
+        const FoeRow* row = currentMonster();
+        std::string name = row ? row->name : "The monster";
+        if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+        return name;
+    };
+    setAccessibleDesign({
+        {.control = "you", .name = "The hero"},
+        {.control = "enemypic", .compute = [monster](const Control&) { return monster(); }},
+        {.control = "message", .live = true},
+        {.control = "Label3", .name = "Your hit points %", .live = true},
+        {.control = "Label2",
+         .live = true,
+         .compute =
+             [monster](const Control& c) { return monster() + "'s hit points " + c.caption(); }},
+        {.control = "casher", .live = true},
+        {.control = "exit", .role = Role::Hidden},
+    });
+}
 
 void FightScreen::wire(FightControls& c) {
     c.attack.onClick = [this] { attackClick(); };

@@ -125,7 +125,24 @@ DungeonControls::DungeonControls(Screen& s)
       Timer7(s, Kind::Timer, "Timer7", {.enabled = false, .interval = 1}) {}
 
 DungeonScreen::DungeonScreen(Game& game)
-    : Form(game.runtime, "Form1", windowDesign()), game_(game) {}
+    : Form(game.runtime, "Form1", windowDesign()), game_(game) {
+    // What a screen reader says of the controls beyond their captions: the one hero frame that
+    // shows, the door with the digit of its boss, and the keys of the two mouse-only controls.
+    setAccessibleDesign({
+        {.control = "Image1", .name = "The hero, seen from the front"},
+        {.control = "Image2", .name = "The hero, seen from the front"},
+        {.control = "Image3", .name = "The hero, seen from behind"},
+        {.control = "Image4", .name = "The hero, seen from behind"},
+        {.control = "Image5", .name = "The hero, facing left"},
+        {.control = "Image6", .name = "The hero, facing left"},
+        {.control = "Image7", .name = "The hero, facing right"},
+        {.control = "Image8", .name = "The hero, facing right"},
+        {.control = "door", .name = "Door, marked {doorlabel}"},
+        {.control = "doorlabel", .role = Role::Hidden},  // told with the door
+        {.control = "Label1", .name = "% (F10)"},
+        {.control = "Image10", .name = "Status icon (F2 opens the status panel)"},
+    });
+}
 
 void DungeonScreen::wire(DungeonControls& c) {
     c.Label1.onClick = [this] { Label1Click(); };

@@ -1,5 +1,8 @@
 #include "dungeon/encounter_notice.h"
 
+#include <string_view>
+#include <utility>
+
 #include "shell/game.h"
 
 namespace vandrosk {
@@ -63,7 +66,33 @@ Control* NoticeControls::store(std::string_view name) {
 }
 
 EncounterNotice::EncounterNotice(Game& game)
-    : Form(game.runtime, "Form2", windowDesign()), game_(game) {}
+    : Form(game.runtime, "Form2", windowDesign()), game_(game) {
+    // What a screen reader says of the controls beyond their captions: the notice's text is
+    // live, and its picture is named by the store it came from.
+    setAccessibleDesign({
+        {.control = "Label1", .live = true},
+        {.control = "monsterpic",
+         .compute =
+             [](const Control& c) {
+                 static constexpr std::pair<std::string_view, const char*> kShown[] = {
+                     {"lizard1", "A green lizard"},
+                     {"darklizard", "A dark lizard"},
+                     {"eagle1", "A demon eagle"},
+                     {"grayeagle", "A gray demon eagle"},
+                     {"slug", "A giant slug"},
+                     {"lizard2", "A poisoned lizard"},
+                     {"infestedbeast", "An infested beast"},
+                     {"hydra", "The Hydra"},
+                     {"chaos", "Captain Chaos"},
+                     {"cash", "Cash"},
+                     {"herb", "A herb"}};
+                 const std::string origin = c.picture() ? c.picture()->origin : std::string();
+                 for (const auto& [store, name] : kShown)
+                     if (origin == store) return std::string(name);
+                 return std::string("Nothing");
+             }},
+    });
+}
 
 void EncounterNotice::wire(NoticeControls& c) {
     c.Timer1.onTick = [this] { Timer1Tick(); };

@@ -99,7 +99,19 @@ StatusControls::StatusControls(Screen& s)
                {.left = 840, .top = 3120, .width = 615, .height = 375, .caption = "&Store"}),
       Timer1(s, Kind::Timer, "Timer1", {.interval = 1}) {}
 
-StatusPanel::StatusPanel(Game& game) : Form(game.runtime, "Form4", windowDesign()), game_(game) {}
+StatusPanel::StatusPanel(Game& game) : Form(game.runtime, "Form4", windowDesign()), game_(game) {
+    // What a screen reader says of the controls beyond their captions: each number with what it
+    // counts; the hot spot over "HP:" is not there.
+    setAccessibleDesign({
+        {.control = "str", .name = "Strength %"},
+        {.control = "att", .name = "Attack %"},
+        {.control = "def", .name = "Defense %"},
+        {.control = "hp", .name = "Hit points %"},
+        {.control = "Label6", .role = Role::Hidden},
+        {.control = "herbs", .name = "Herbs %"},
+        {.control = "command1", .name = "Use a herb"},
+    });
+}
 
 void StatusPanel::wire(StatusControls& c) {
     c.Timer1.onTick = [this] { Timer1Tick(); };

@@ -69,7 +69,13 @@ GameOverControls::GameOverControls(Screen& s)
       Timer2(s, Kind::Timer, "Timer2", {.interval = 1000}) {}
 
 GameOverScreen::GameOverScreen(Game& game)
-    : Form(game.runtime, "Form8", windowDesign()), game_(game) {}
+    : Form(game.runtime, "Form8", windowDesign()), game_(game) {
+    // What a screen reader says of the controls beyond their captions; the countdown is live.
+    setAccessibleDesign({
+        {.control = "Image1", .name = "The game's emblem"},
+        {.control = "Label2", .name = "Seconds left: %", .live = true},
+    });
+}
 
 void GameOverScreen::wire(GameOverControls& c) {
     c.Timer1.onTick = [this] { Timer1Tick(); };

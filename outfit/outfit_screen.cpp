@@ -1,7 +1,9 @@
 #include "outfit/outfit_screen.h"
 
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "outfit/shop_tables.h"
 #include "shell/game.h"
@@ -257,7 +259,59 @@ OutfitControls::OutfitControls(Screen& s)
       Timer1(s, Kind::Timer, "Timer1", {.interval = 1}),
       Timer2(s, Kind::Timer, "Timer2", {.enabled = false, .interval = 1}) {}
 
-OutfitScreen::OutfitScreen(Game& game) : Form(game.runtime, "Form6", windowDesign()), game_(game) {}
+OutfitScreen::OutfitScreen(Game& game) : Form(game.runtime, "Form6", windowDesign()), game_(game) {
+    // What a screen reader says of the controls beyond their captions: each "-" and "+" by what
+    // it changes, each number with what it counts, the weapons by name and price; the two hot
+    // spots are not there.
+    std::vector<AccessibleDesign> rows = {
+        {.control = "minusstr", .name = "Strength, one less"},
+        {.control = "plusstr", .name = "Strength, one more"},
+        {.control = "strenght", .name = "Strength %"},
+        {.control = "minusatt", .name = "Attack, one less"},
+        {.control = "plusatt", .name = "Attack, one more"},
+        {.control = "attack", .name = "Attack %"},
+        {.control = "minusdef", .name = "Defense, one less"},
+        {.control = "plusdef", .name = "Defense, one more"},
+        {.control = "defense", .name = "Defense %"},
+        {.control = "minushp", .name = "Hit points, one less"},
+        {.control = "plushp", .name = "Hit points, one more"},
+        {.control = "hits", .name = "Hit points %"},
+        {.control = "Label6", .role = Role::Hidden},
+        {.control = "Label7", .role = Role::Hidden},
+        {.control = "Image3", .name = "A herb"},
+        {.control = "minusherbs", .name = "Herbs, one less"},
+        {.control = "plusherbs", .name = "Herbs, one more"},
+        {.control = "herbs", .name = "Herbs %"},
+        {.control = "Image4", .name = "A kinga potion"},
+        {.control = "minuskingas", .name = "Kinga potions, one less"},
+        {.control = "pluskingas", .name = "Kinga potions, one more"},
+        {.control = "kingas", .name = "Kinga potions %"},
+        {.control = "cash", .name = "{Label2} %"},
+        {.control = "opennew",
+         .compute =
+             [](const Control& c) {
+                 return std::string(c.caption() == "=>" ? "More weapons" : "Fewer weapons");
+             }},
+    };
+    // The weapons' names, as their descriptions give them.
+    static constexpr const char* kWeaponNames[] = {
+        "Dagger",
+        "Crystal Sword of Power",
+        "Darkness Sword Of Glory",
+        "Colossus Blade Of the Sun",
+        "BloodHolder's Revenge",
+        "Crossbow of Power",
+    };
+    static_assert(std::size(kWeaponNames) == kShopWeapons.size());
+    for (int i = 0; i < static_cast<int>(kShopWeapons.size()); ++i) {
+        const char* name = kWeaponNames[i];
+        rows.push_back({.control = "Option1", .index = i, .compute = [name](const Control& c) {
+                            return std::string(name) + ", " + withoutAccessKey(c.caption());
+                        }});
+        rows.push_back({.control = kShopWeapons[static_cast<std::size_t>(i)].image, .name = name});
+    }
+    setAccessibleDesign(std::move(rows));
+}
 
 void OutfitScreen::wire(OutfitControls& c) {
     c.plusstr.onClick = [this] { plusstrClick(); };

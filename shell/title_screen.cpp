@@ -53,7 +53,13 @@ TitleControls::TitleControls(Screen& s)
       mnuwNew(s, Kind::Menu, "mnuwNew", {.caption = "&What's New in v1.3?", .menu = "mnuHelp"}),
       mnuAbout(s, Kind::Menu, "mnuAbout", {.caption = "&About Author", .menu = "mnuHelp"}) {}
 
-TitleScreen::TitleScreen(Game& game) : Form(game.runtime, "Form5", windowDesign()), game_(game) {}
+TitleScreen::TitleScreen(Game& game) : Form(game.runtime, "Form5", windowDesign()), game_(game) {
+    // What a screen reader says of the controls beyond their captions.
+    setAccessibleDesign({
+        {.control = "Image1", .name = "The game's emblem"},
+        {.control = "Image2", .name = "Credits"},
+    });
+}
 
 void TitleScreen::wire(TitleControls& c) {
     c.mnuNew.onClick = [this] { mnuNewClick(); };

@@ -56,7 +56,10 @@ WhatsNewControls::WhatsNewControls(Screen& s)
               .align = Align::Center}) {}
 
 WhatsNewScreen::WhatsNewScreen(Game& game)
-    : Form(game.runtime, "Form9", windowDesign()), game_(game) {}
+    : Form(game.runtime, "Form9", windowDesign()), game_(game) {
+    // What a screen reader says of the controls beyond their captions.
+    setAccessibleDesign({{.control = "Image1", .name = "The game's emblem"}});
+}
 
 void WhatsNewScreen::keyPress(int ch) {
     if (ch == kCloseWhatsNewKey) runtime().closeRequested(*this);

@@ -4,7 +4,7 @@
 // default; hosts only expose what accessible() answers.
 #pragma once
 
-#include <span>
+#include <functional>
 #include <string>
 
 #include "ui/control.h"
@@ -31,7 +31,7 @@ struct AccessibleDesign {
     Role role = Role::Automatic;
     const char* name = nullptr;
     bool live = false;  // the text is live: every change is announced
-    std::string (*compute)(const Control&) = nullptr;
+    std::function<std::string(const Control&)> compute{};
 };
 
 struct Accessible {

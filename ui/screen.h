@@ -2,18 +2,17 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/accessible.h"
 #include "ui/control.h"
 #include "ui/numbers.h"
 
 namespace ui {
 
 class Runtime;
-struct AccessibleDesign;
 
 enum class Border { None, FixedSingle, Sizable };
 
@@ -120,7 +119,9 @@ class Screen {
 
     // The rows that tell assistive technology more of the controls than their kind and caption
     // (ui/accessible.h), given once by the screen beside its design.
-    void setAccessibleDesign(std::span<const AccessibleDesign> rows) { accessibleRows_ = rows; }
+    void setAccessibleDesign(std::vector<AccessibleDesign> rows) {
+        accessibleRows_ = std::move(rows);
+    }
     const AccessibleDesign* accessibleDesign(const Control& c) const;
 
     // Control registration (the Control constructor and destructor call these).
@@ -148,7 +149,7 @@ class Screen {
     Single left_ = 0, top_ = 0, clientWidth_ = 0, clientHeight_ = 0;
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
-    std::span<const AccessibleDesign> accessibleRows_;
+    std::vector<AccessibleDesign> accessibleRows_;
     std::optional<std::vector<std::pair<std::string, int>>> names_;
 };
 

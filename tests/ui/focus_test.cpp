@@ -137,14 +137,13 @@ TEST(Keys, NamesReadBackToTheirCodes) {
 }
 
 TEST(Accessible, NamesRolesAndWhatIsNotShown) {
-    static constexpr ui::AccessibleDesign kRows[] = {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    s.setAccessibleDesign({
         {.control = "label", .name = "Value: % ({button})", .live = true},
         {.control = "image", .name = "A picture"},
         {.control = "opt", .index = 1, .role = ui::Role::Hidden},
-    };
-    Rig rig;
-    ProbeScreen s(rig.runtime, "A");
-    s.setAccessibleDesign(kRows);
+    });
     s.show();
     auto& c = s.ui();
     const ui::Accessible label = ui::accessible(c.label);
