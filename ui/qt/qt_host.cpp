@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/qt/accessibility.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/screen_window.h"
 #include "ui/twips.h"
@@ -15,6 +16,7 @@ QtHost::QtHost(Runtime& runtime) : runtime_(runtime) {
     runtime_.setHost(this);
     // The game ends the program itself; hiding or closing its last window does not.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installAccessibility();
     clock_.start();
     pushLevel();
 }

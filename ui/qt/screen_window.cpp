@@ -1,18 +1,22 @@
 #include "ui/qt/screen_window.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "ui/accessible.h"
 #include "ui/qt/client_surface.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/image_widget.h"
@@ -51,6 +55,28 @@ bool windowed(Kind k) {
     return k == Kind::Button || k == Kind::Option;
 }
 
+// The mark of the keyboard focus: a dotted frame round the focused control, black over white so
+// that it shows on every back colour of the game. It takes no mouse and no focus.
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect().adjusted(1, 1, -2, -2);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRect(r);
+        QPen dots(Qt::black, 2, Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(r);
+    }
+};
+
 }  // namespace
 
 ScreenWindow::ScreenWindow(QtHost& host, Screen& screen)
@@ -67,15 +93,17 @@ ScreenWindow::ScreenWindow(QtHost& host, Screen& screen)
 
     items_.reserve(screen.controls().size());
     for (Control* c : screen.controls())
-        items_.push_back({c, nullptr, nullptr, nullptr});
+        items_.push_back({c, nullptr, false, nullptr, nullptr});
     if (screen.hasMenu()) buildMenus();
     buildControls();
 
+    mark_ = new FocusMark(surface_);
     applyWindow();
     for (Item& item : items_) {
         applyControl(item);
         item.control->dirty = false;
     }
+    applyAccessibility();
 }
 
 ScreenWindow::~ScreenWindow() = default;
@@ -157,6 +185,18 @@ void ScreenWindow::buildControls() {
                 connect(o, &QAbstractButton::clicked, this, [this, c] {
                     if (screen_) host_.click(*c);
                 });
+                // The tick shows the game's value and nothing else. Whatever else ticks or
+                // unticks the widget (an assistive technology's toggle, the platform) is put
+                // back at once, and a tick asked for is a click through the runtime, with its
+                // rules, so that the game sees the choice or refuses it.
+                connect(o, &QAbstractButton::toggled, this, [this, c, o](bool on) {
+                    if (!screen_ || applyingControl_ || on == c->value()) return;
+                    {
+                        const QSignalBlocker quiet(o);
+                        o->setChecked(c->value());
+                    }
+                    if (on) host_.click(*c);
+                });
                 w = o;
                 break;
             }
@@ -212,6 +252,51 @@ void ScreenWindow::applyControls() {
         applyControl(item);
         item.control->dirty = false;
     }
+    applyAccessibility();
+}
+
+void ScreenWindow::applyAccessibility() {
+    if (!screen_) return;
+    for (Item& item : items_) {
+        if (!item.widget) continue;
+        const Accessible a = accessible(*item.control);
+        const bool exposed = a.exposed && a.role != Role::Hidden;
+        if (exposed) {
+            // Qt tells assistive technology of the new name (a name change event): the live
+            // texts announce themselves so, and so do the numbers named with their captions.
+            const QString name = QString::fromStdString(a.name);
+            if (item.widget->accessibleName() != name) item.widget->setAccessibleName(name);
+        }
+        if (exposed != item.exposed) {
+            item.exposed = exposed;
+            QAccessibleEvent shown(item.widget,
+                                   exposed ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
+    applyFocus();
+}
+
+void ScreenWindow::applyFocus() {
+    if (!screen_) return;
+    const Control* focus = screen_->runtime().focus(*screen_);
+    QWidget* w = focus ? widgetOf(*focus) : nullptr;
+    if (w && w->isHidden()) w = nullptr;
+    if (w) {
+        const QRect around = w->geometry().adjusted(-3, -3, 3, 3);
+        if (mark_->geometry() != around) mark_->setGeometry(around);
+        mark_->raise();
+        mark_->show();
+    } else {
+        mark_->hide();
+    }
+    // Qt's focus follows the game's, so that assistive technology hears where the focus is;
+    // every key still goes to the runtime first (handleKey).
+    QWidget* target = w ? w : this;
+    const bool moved = focused_ != target;
+    focused_ = target;
+    if (isActiveWindow() && (moved || QApplication::focusWidget() != target))
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenWindow::applyControl(Item& item) {
@@ -261,7 +346,9 @@ void ScreenWindow::applyControl(Item& item) {
             const QString text = QString::fromStdString(c.caption());
             if (o->text() != text) o->setText(text);
             o->setEnabled(c.enabled());
+            applyingControl_ = true;
             o->setChecked(c.value());
+            applyingControl_ = false;
             QPalette pal = o->palette();
             const QColor fore = qcolor(c.foreColor()), back = qcolor(c.backColor());
             if (pal.color(QPalette::WindowText) != fore || pal.color(QPalette::Window) != back) {
@@ -342,8 +429,33 @@ ScreenWindow::Item* ScreenWindow::itemOf(const QObject* widget) {
     return nullptr;
 }
 
+bool ScreenWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            // Before QWidget's own handling, which would take Tab and Shift+Tab for Qt's focus.
+            handleKey(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::WindowActivate: {
+            const bool done = QWidget::event(event);
+            if (focused_) focused_->setFocus(Qt::ActiveWindowFocusReason);
+            return done;
+        }
+        default:
+            return QWidget::event(event);
+    }
+}
+
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        // A button or option button that Qt gave the focus to does not press or tick itself:
+        // the key goes to the runtime, which applies the game's keys and its focus.
+        if (watched != this && itemOf(watched)) {
+            if (type == QEvent::KeyPress) handleKey(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        return false;
+    }
     if (!screen_ || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
                      type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
         return false;
@@ -384,27 +496,61 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void ScreenWindow::keyPressEvent(QKeyEvent* event) {
-    if (!screen_) return;
-    int ch = 0;
+int ScreenWindow::keyOf(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            ch = kEnter;
-            break;
+            return kEnter;
         case Qt::Key_Escape:
-            ch = kEscape;
-            break;
+            return kEscape;
+        case Qt::Key_Backtab:
+            return kShiftTab;
+        case Qt::Key_Tab:
+            return (mods & Qt::ShiftModifier) ? kShiftTab : kTab;
+        case Qt::Key_Left:
+            return kLeft;
+        case Qt::Key_Right:
+            return kRight;
+        case Qt::Key_Up:
+            return kUp;
+        case Qt::Key_Down:
+            return kDown;
         default:
-            // Alt and the logo key make commands (access keys), not typed characters.
-            if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) break;
-            if (!event->text().isEmpty()) ch = event->text().at(0).unicode();
+            break;
     }
-    if (ch == 0) {
-        QWidget::keyPressEvent(event);
+    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
+        return functionKey(event->key() - Qt::Key_F1 + 1);
+    // Alt and the logo key make commands (access keys), not typed characters.
+    if (mods & (Qt::AltModifier | Qt::MetaModifier)) return 0;
+    if (!event->text().isEmpty()) return event->text().at(0).unicode();
+    return 0;
+}
+
+void ScreenWindow::handleKey(QKeyEvent* event) {
+    const int key = keyOf(event);
+    if (!screen_ || key == 0) {
+        event->ignore();
         return;
     }
-    host_.keyPress(*screen_, ch);
+    Screen& screen = *screen_;
+    host_.keyPress(screen, key);
+    // F10 opens the menu bar of a window that has one (the title screen), after the runtime
+    // has had the key: the menus are the keyboard's way to New Game and the rest.
+    if (key == functionKey(10) && screen_ && menuBar_ && screen.visible() && screen.enabled() &&
+        !screen.runtime().boxOpen() && !menuBar_->actions().isEmpty())
+        menuBar_->setActiveAction(menuBar_->actions().first());
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    handleKey(event);
+}
+
+std::vector<QWidget*> ScreenWindow::exposedWidgets() const {
+    std::vector<QWidget*> out;
+    for (const Item& item : items_)
+        if (item.widget && item.exposed) out.push_back(item.widget);
+    return out;
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include "ui/screen.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 
@@ -46,8 +47,18 @@ class ScreenWindow : public QWidget {
     int menuHeight() const { return menuHeight_; }
     // Where the window was last put (frame included), after keeping it on the desktop.
     QPoint requestedPos() const { return requestedPos_; }
+    // The widgets of the controls the core shows to assistive technology, in design order.
+    std::vector<QWidget*> exposedWidgets() const;
+    // The widget that shows the runtime's focus (the window itself when no control has it).
+    QWidget* focusWidget() const { return focused_; }
+    // The frame drawn round the focused control.
+    QWidget* focusMark() const { return mark_; }
+
+    // A key as the runtime names it (ui/keys.h), 0 for a key the game has no name for.
+    static int keyOf(const QKeyEvent* event);
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +69,7 @@ class ScreenWindow : public QWidget {
     struct Item {
         Control* control;
         QWidget* widget;  // labels, images, buttons, option buttons
+        bool exposed;     // shown to assistive technology
         QAction* action;  // menus and menu items
         QMenu* menu;      // menus that hold items
     };
@@ -66,6 +78,12 @@ class ScreenWindow : public QWidget {
     void buildMenus();
     void applyControl(Item& item);
     void layoutChildren();
+    // Names for assistive technology, what it is shown, and the focus with its mark, all as the
+    // core has them now.
+    void applyAccessibility();
+    void applyFocus();
+    // Every key goes to the runtime first, whichever widget Qt gave it to.
+    void handleKey(QKeyEvent* event);
     Item* itemOf(const QObject* widget);
     QPoint keepOnDesktop(QPoint place, QSize size) const;
     QSize frameExtra() const;
@@ -82,6 +100,9 @@ class ScreenWindow : public QWidget {
     QSize requestedSize_;
     bool placed_ = false;
     bool applying_ = false;
+    bool applyingControl_ = false;
+    QWidget* focused_ = nullptr;
+    QWidget* mark_ = nullptr;
 };
 
 }  // namespace ui

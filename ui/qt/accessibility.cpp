@@ -1,0 +1,106 @@
+#include "ui/qt/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "ui/accessible.h"
+#include "ui/qt/client_surface.h"
+#include "ui/qt/image_widget.h"
+#include "ui/qt/label_widget.h"
+#include "ui/qt/option_widget.h"
+#include "ui/qt/screen_window.h"
+
+namespace ui {
+
+namespace {
+
+// The window that holds a control's widget (its surface's parent).
+ScreenWindow* windowOf(QWidget* widget) {
+    return widget ? dynamic_cast<ScreenWindow*>(widget->window()) : nullptr;
+}
+
+// A label or an image: its role from the core, its name set by the window.
+class ControlAccessible : public QAccessibleWidget {
+  public:
+    ControlAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = false;
+        return s;
+    }
+};
+
+// An option button: a radio button checked exactly when the game's option is selected. Pressing
+// or toggling it is a click through the runtime; the tick follows the game's model.
+class OptionAccessible : public QAccessibleWidget {
+  public:
+    explicit OptionAccessible(OptionWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+    OptionWidget* option() const { return static_cast<OptionWidget*>(widget()); }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = option()->isChecked();
+        s.focusable = true;
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString& name) override {
+        if (!widget()->isEnabled()) return;
+        // A toggle can only choose: the game unticks an option by choosing another.
+        if (name == pressAction() || name == toggleAction()) option()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// The client area: its children are the controls the core exposes, in design order.
+class SurfaceAccessible : public QAccessibleWidget {
+  public:
+    explicit SurfaceAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+    std::vector<QWidget*> shown() const {
+        ScreenWindow* window = windowOf(widget());
+        return window ? window->exposedWidgets() : std::vector<QWidget*>{};
+    }
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> all = shown();
+        if (index < 0 || index >= static_cast<int>(all.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(all[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        const std::vector<QWidget*> all = shown();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i] == child->object()) return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QWidget* w : shown()) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            if (i && i->rect().contains(x, y)) return i;
+        }
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (auto* option = dynamic_cast<OptionWidget*>(widget)) return new OptionAccessible(option);
+    if (dynamic_cast<LabelWidget*>(widget))
+        return new ControlAccessible(widget, QAccessible::StaticText);
+    if (dynamic_cast<ImageWidget*>(widget))
+        return new ControlAccessible(widget, QAccessible::Graphic);
+    if (dynamic_cast<ClientSurface*>(widget)) return new SurfaceAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
+
+}  // namespace ui
