@@ -13,6 +13,7 @@
 #include "shell/version.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/quit_signals.h"
 #include "ui/qt/recorder.h"
 #include "ui/qt/svg_cache.h"
 #include "ui/random.h"
@@ -118,6 +119,13 @@ int main(int argc, char* argv[]) {
         recorder->attach(runtime);
         host.setObserver(recorder.get());
     }
+    // Ctrl+C, kill and a desktop logging out end the game as its quit does, so that a recording
+    // closes with its checks.
+    ui::QuitSignals quitSignals([&](int number) {
+        host.endFromOutside([&] {
+            if (recorder) recorder->endedBySignal(number);
+        });
+    });
     vandrosk::Game game(runtime);
     game.start();
     host.sync();

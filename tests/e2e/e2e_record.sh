@@ -148,6 +148,9 @@ status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 grep -q '^expect ' "$work/session.vds" || fail "the recording has no closing values"
+# Nobody moved or resized a window: the recording holds no move or resize (the fight screen,
+# mapped by the window system, was once recorded as `move Form3 0 0`).
+grep -qE '^(move|resize) ' "$work/session.vds" && fail "a move or resize nobody made was recorded"
 echo "recording: $(grep -c '^step ' "$work/session.vds") pumps, $(grep -c '^random ' "$work/session.vds") draws lines, $(grep -cE '^(click|key|hover|close|move|resize) ' "$work/session.vds") inputs"
 "$sim" script "$work/session.vds" >"$work/replay.log" 2>&1
 replay=$?

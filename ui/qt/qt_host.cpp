@@ -307,6 +307,13 @@ Answer QtHost::messageBox(const std::string& text, const std::string& title, But
     return finished_ ? none : box.answer();
 }
 
+void QtHost::endFromOutside(const std::function<void()>& before) {
+    if (finished_ || !catchUp()) return;
+    if (before) before();
+    runtime_.dispatch([this] { runtime_.end(); });
+    finishIfEnded();
+}
+
 bool QtHost::finishIfEnded() {
     if (!runtime_.ended()) return false;
     if (finished_) return true;

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ class QtHost : public Host {
     void resized(Screen& screen, QSize client);
 
     void setObserver(HostObserver* observer) { observer_ = observer; }
+
+    // Ends the game from outside it (a signal), as its own quit does: the timers due by now tick
+    // first, then `before` runs (the recorder writes its closing checks of the game as it
+    // stands), then the runtime ends and every window goes.
+    void endFromOutside(const std::function<void()>& before);
 
     // Observation, for tests.
     ScreenWindow* window(const Screen& screen) const;

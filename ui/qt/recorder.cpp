@@ -123,6 +123,12 @@ void Recorder::boxClosed(Answer answer, std::int64_t now) {
     b.answer = answer;
 }
 
+void Recorder::endedBySignal(int number) {
+    if (finished_) return;
+    out_ << "# The session was ended by signal " << number << ", as the game's quit ends it.\n";
+    finish();
+}
+
 void Recorder::finish() {
     if (finished_) return;
     if (!draws_.empty() || !boxes_.empty()) event("# the draws and boxes of the session's end");

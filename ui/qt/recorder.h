@@ -27,6 +27,9 @@ class Recorder : public HostObserver {
     void drawn(double value) { draws_.push_back(value); }
     // Writes what is still pending and the `expect` lines of the final values.
     void finish();
+    // The session is ended by a signal (SIGTERM, a desktop logging out): the checks of the game
+    // as it stands, written before the game ends, as the replay reaches it without that end.
+    void endedBySignal(int number);
 
     void pumped(std::int64_t now) override;
     void clicked(const Screen& screen, const std::string& control) override;

@@ -538,8 +538,14 @@ void ScreenWindow::handleKey(QKeyEvent* event) {
     // F10 opens the menu bar of a window that has one (the title screen), after the runtime
     // has had the key: the menus are the keyboard's way to New Game and the rest.
     if (key == functionKey(10) && screen_ && menuBar_ && screen.visible() && screen.enabled() &&
-        !screen.runtime().boxOpen() && !menuBar_->actions().isEmpty())
-        menuBar_->setActiveAction(menuBar_->actions().first());
+        !screen.runtime().boxOpen() && !menuBar_->actions().isEmpty()) {
+        // The first menu opens with its first item highlighted: Enter chooses it, the arrows
+        // move through the items and the menus.
+        QAction* first = menuBar_->actions().first();
+        menuBar_->setActiveAction(first);
+        if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().first());
+    }
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
@@ -562,6 +568,10 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
 void ScreenWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!screen_ || applying_ || !event->spontaneous() || !isVisible()) return;
+    // A window without a title bar cannot be dragged by the player: a move reported for it is
+    // the window system placing it (the fight screen is reported at 0, 0 as it first maps), and
+    // neither the game nor the recording hears of it.
+    if (screen_->design().border == Border::None) return;
     if (pos() == requestedPos_) return;
     requestedPos_ = pos();
     host_.moved(*screen_, pos());
