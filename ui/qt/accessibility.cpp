@@ -91,6 +91,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     if (dynamic_cast<ImageWidget*>(widget))
         return new ControlAccessible(widget, QAccessible::Graphic);
     if (dynamic_cast<ClientSurface*>(widget)) return new SurfaceAccessible(widget);
+    // Each screen is a window named by its caption.
+    if (dynamic_cast<ScreenWindow*>(widget)) return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
