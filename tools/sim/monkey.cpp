@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -147,16 +148,26 @@ class Monkey {
         return "wait " + std::to_string(std::max<long long>(1, std::llround(ms)));
     }
 
+    // Walking keys most of the time; the keyboard's play too (the focus moved by Tab, Shift+Tab
+    // and the arrows, Space on the focused control, the function keys), so that keyboard play
+    // is judged by the same invariants as the mouse's.
     std::string key(Screen& s) {
         static const char walk[] = "wasd";
+        static const char* const focusKeys[] = {"Tab", "Shift+Tab", "Left", "Right", "Up", "Down"};
         const double r = uniform();
         std::string k;
-        if (r < 0.7)
+        if (r < 0.55)
             k = std::string(1, walk[index(4)]);
-        else if (r < 0.8)
+        else if (r < 0.63)
             k = "Enter";
-        else if (r < 0.85)
+        else if (r < 0.67)
             k = "Esc";
+        else if (r < 0.77)
+            k = focusKeys[index(std::size(focusKeys))];
+        else if (r < 0.87)
+            k = "Space";
+        else if (r < 0.90)
+            k = "F" + std::to_string(1 + index(12));
         else
             k = std::string(1, static_cast<char>('!' + index(94)));
         return "key " + s.name() + " " + k;
