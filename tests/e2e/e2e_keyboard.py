@@ -201,6 +201,7 @@ def focused_name(w):
 
 
 def main():
+    keys_by_screen.clear()
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:text-changed", "object:state-changed:focused",
                                            "focus:", "window:")
@@ -263,10 +264,12 @@ def main():
             if won:
                 key("Tab", "Tab", "Tab")  # Skip Turn: the hero only skips, until he dies
                 print("skipping; the focus is on", focused_name(fight), flush=True)
+            fight_keys = 3 if won else 0
             for turn in range(60):
+                fight_keys += 1
                 if "turn" not in figures:
                     figures["turn"] = time.time()
-                key("space", wait=1.8)
+                key("space", wait=3.3)  # the swing and the monster's answer
                 if message_box() is not None:
                     break
                 f = window("Fighting Screen", 0.2)
@@ -274,6 +277,8 @@ def main():
                     break
                 if focused_name(f) == "Close Window":
                     won = True
+                    print(f"a fight won by {fight_keys + 1} keys: Space on Attack "
+                          f"{fight_keys} times, Space on Close Window", flush=True)
                     shot("fight_won_close_window")
                     key("space", wait=0.6)
                     break
@@ -286,6 +291,14 @@ def main():
                 if "game over" not in figures:
                     figures["game over"] = dump(over.name, "game over")
                     shot("game_over")
+                names = []
+                walk(over, 1, names)
+                if not won and any(n.name == "Continue (0 Left)" for _, n in names):
+                    # Three deaths before a won fight: the dice were against the hero. Esc is
+                    # Quit Game; the test plays a new game.
+                    print("three deaths before a won fight: a new game", flush=True)
+                    key("Escape", wait=1.0)
+                    return "again"
                 died = died or won
                 key("Return", wait=1.0)  # Continue
                 if game_over(0.5) is not None or window("Vandrosk 1.31", 3) is None:
@@ -323,12 +336,20 @@ def main():
         except subprocess.TimeoutExpired:
             fail("F10 on the dungeon did not end the game")
         # The fight's message line: each new text announced by a name change carrying it.
-        said = [e for e in events if e[1].startswith("object:property-change:accessible-name")
-                and e[2] == "label" and ("damage" in e[3] or "missed" in e[3] or "kill" in e[3])]
-        if not said:
-            fail("the fight's message line announced no new text")
-        else:
-            print("the message line said, e.g.:", said[0][3])
+        # The fight's message line: each new text announced, by a text change whose inserted
+        # text is the new message, and by a name change (the name read then is the new text).
+        def is_message(text):
+            return "damage" in text or "missed" in text or "kill" in text
+        inserted = [e for e in events if e[1].startswith("object:text-changed:insert")
+                    and e[2] == "label" and is_message(e[4])]
+        renamed = [e for e in events if e[1].startswith("object:property-change:accessible-name")
+                   and e[2] == "label" and is_message(e[3])]
+        if not inserted:
+            fail("the fight's message line fired no text change carrying its new text")
+        if not renamed:
+            fail("the fight's message line fired no name change")
+        if inserted:
+            print(f"the message line's text changes: {len(inserted)}, e.g. '{inserted[0][4]}'")
     finally:
         if game.poll() is None:
             game.kill()
@@ -341,11 +362,14 @@ def main():
         print("one fight turn, as a screen reader hears it:")
         start = figures.get("turn", 0)
         for t, typ, role, name, data in events:
-            if start <= t <= start + 2.5:
-                print(f"  +{t - start:4.2f}s {typ} | {role} | '{name}'")
+            if start <= t <= start + 3.3:
+                said = f" -> '{data}'" if data else ""
+                print(f"  +{t - start:4.2f}s {typ} | {role} | '{name}'{said}")
 
 
-main()
+for attempt in range(3):
+    if main() != "again":
+        break
 if failures:
     print(f"{len(failures)} failures")
     sys.exit(1)

@@ -1,6 +1,7 @@
 #include "ui/qt/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
 #include <QWidget>
 
 #include "ui/accessible.h"
@@ -19,7 +20,7 @@ ScreenWindow* windowOf(QWidget* widget) {
     return widget ? dynamic_cast<ScreenWindow*>(widget->window()) : nullptr;
 }
 
-// A label or an image: its role from the core, its name set by the window.
+// An image: its name set by the window.
 class ControlAccessible : public QAccessibleWidget {
   public:
     ControlAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
@@ -27,6 +28,42 @@ class ControlAccessible : public QAccessibleWidget {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = false;
         return s;
+    }
+};
+
+// A label: text whose content is what a screen reader says of it (its name), read-only, so
+// that a change of a live label reaches assistive technology as a text change carrying the new
+// text (QAccessibleTextUpdateEvent), besides the change of its name.
+class LabelAccessible : public ControlAccessible, public QAccessibleTextInterface {
+  public:
+    explicit LabelAccessible(QWidget* w) : ControlAccessible(w, QAccessible::StaticText) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return ControlAccessible::interface_cast(t);
+    }
+    QString content() const { return widget()->accessibleName(); }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = content();
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    QString text(QAccessible::Text t) const override { return ControlAccessible::text(t); }
+    int characterCount() const override { return int(content().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
     }
 };
 
@@ -86,8 +123,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (auto* option = dynamic_cast<OptionWidget*>(widget)) return new OptionAccessible(option);
-    if (dynamic_cast<LabelWidget*>(widget))
-        return new ControlAccessible(widget, QAccessible::StaticText);
+    if (dynamic_cast<LabelWidget*>(widget)) return new LabelAccessible(widget);
     if (dynamic_cast<ImageWidget*>(widget))
         return new ControlAccessible(widget, QAccessible::Graphic);
     if (dynamic_cast<ClientSurface*>(widget)) return new SurfaceAccessible(widget);

@@ -261,11 +261,18 @@ void ScreenWindow::applyAccessibility() {
         if (!item.widget) continue;
         const Accessible a = accessible(*item.control);
         const bool exposed = a.exposed && a.role != Role::Hidden;
-        if (exposed) {
+        if (a.role != Role::Hidden) {
             // Qt tells assistive technology of the new name (a name change event): the live
             // texts announce themselves so, and so do the numbers named with their captions.
             const QString name = QString::fromStdString(a.name);
-            if (item.widget->accessibleName() != name) item.widget->setAccessibleName(name);
+            const QString before = item.widget->accessibleName();
+            if (before != name) {
+                item.widget->setAccessibleName(name);
+                if (a.live && exposed && item.exposed) {
+                    QAccessibleTextUpdateEvent said(item.widget, 0, before, name);
+                    QAccessible::updateAccessibility(&said);
+                }
+            }
         }
         if (exposed != item.exposed) {
             item.exposed = exposed;
