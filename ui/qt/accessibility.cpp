@@ -1,8 +1,8 @@
 #include "ui/qt/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/accessible.h"
 #include "ui/qt/client_surface.h"
@@ -128,7 +128,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         return new ControlAccessible(widget, QAccessible::Graphic);
     if (dynamic_cast<ClientSurface*>(widget)) return new SurfaceAccessible(widget);
     // Each screen is a window named by its caption.
-    if (dynamic_cast<ScreenWindow*>(widget)) return new QAccessibleWidget(widget, QAccessible::Window);
+    if (dynamic_cast<ScreenWindow*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
