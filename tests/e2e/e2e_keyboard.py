@@ -116,7 +116,8 @@ def dump(title_part, label):
     for depth, n in nodes:
         role = n.getRoleName()
         name = n.name
-        ext = n.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        ext = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        # Places on the screen (Qt 6.4 reports window-relative extents wrongly).
         print(f"{'  ' * depth}{role}: '{name}' @{ext.x},{ext.y} {ext.width}x{ext.height}"
               f"{'' if shown(n) else ' (not shown)'}")
         if role == "filler" and origin is None:
@@ -129,10 +130,13 @@ def dump(title_part, label):
                 fail(f"{label}: a {role} without a name")
         elif role in ("unknown", "invalid", ""):
             fail(f"{label}: '{name}' has no role")
-    for x, y, wd, ht in HOT_SPOTS.get(next((k for k in HOT_SPOTS if k in w.name), ""), []):
+    spots = HOT_SPOTS.get(next((k for k in HOT_SPOTS if k in w.name), ""), [])
+    if spots and origin is None:
+        fail(f"{label}: no client surface to measure the hot spots from")
+    for x, y, wd, ht in spots:
         ox, oy = origin or (0, 0)
         for depth, n in nodes:
-            ext = n.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            ext = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             if (ext.x - ox, ext.y - oy, ext.width, ext.height) == (x, y, wd, ht):
                 fail(f"{label}: the hot spot at {x},{y} is exposed as {n.getRoleName()}")
     print(f"=== {label}: {interactive} interactive controls, {good} with a name and a role")
