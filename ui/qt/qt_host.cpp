@@ -273,8 +273,10 @@ void QtHost::closeRequested(Screen& screen) {
 void QtHost::moved(Screen& screen, QPoint place) {
     if (finished_ || !catchUp()) return;
     const Single left = twipsOf(place.x()), top = twipsOf(place.y());
-    screen.hostMoved(left, top);
-    if (observer_ && screen.isOpen()) observer_->moved(screen, left, top);
+    // The runtime's rules: a window without a title bar keeps its place in the game whatever a
+    // window manager does with it (the real window is left where it is, not fought over).
+    const bool taken = runtime_.moved(screen, left, top);
+    if (taken && observer_) observer_->moved(screen, left, top);
     wake();
 }
 
@@ -282,8 +284,8 @@ void QtHost::resized(Screen& screen, QSize client) {
     if (finished_ || !catchUp()) return;
     const Single w = twipsOf(client.width());
     const Single h = twipsOf(client.height());
-    screen.hostResized(w, h);
-    if (observer_ && screen.isOpen()) observer_->resized(screen, w, h);
+    const bool taken = runtime_.resized(screen, w, h);
+    if (taken && observer_) observer_->resized(screen, w, h);
     wake();
 }
 
