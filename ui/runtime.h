@@ -102,6 +102,11 @@ class Runtime {
     bool mouseMove(Control& control);
     bool mouseMove(Screen& screen);
     bool closeRequested(Screen& screen);
+    // The player drags or resizes a visible window by its frame (sizes of the client area).
+    // Only a window with a sizable frame can be resized, and only one with a title bar can be
+    // moved; on any other window the frame offers neither, so nothing changes.
+    bool moved(Screen& screen, Single left, Single top);
+    bool resized(Screen& screen, Single clientWidth, Single clientHeight);
 
     // The keyboard focus of a screen: the control that Space presses, or null when the screen
     // has no control that can take it. A screen's focus starts on its first tab stop; when the
