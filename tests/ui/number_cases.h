@@ -6,9 +6,10 @@
 // WebAssembly build.
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -16,11 +17,21 @@
 
 namespace number_cases {
 
-inline std::vector<float> singles(std::size_t randomCount) {
+// The value with these bits (std::bit_cast is missing from WebAssembly's C++ library).
+template <class To, class From>
+To bitsAs(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+// `perTwip` places per twip over the desktop (8: every eighth of a twip).
+inline std::vector<float> singles(std::size_t randomCount, int perTwip = 8) {
     std::vector<float> out;
-    // Twips on any desktop, in eighths (a picture can sit at 4822.5).
-    for (int n = -40000 * 8; n <= 40000 * 8; n += 1)
-        out.push_back(static_cast<float>(n / 8.0));
+    // Twips on any desktop and their fractions (a picture can sit at 4822.5).
+    for (int n = -40000 * perTwip; n <= 40000 * perTwip; n += 1)
+        out.push_back(static_cast<float>(static_cast<double>(n) / perTwip));
     // Quotients such as 9765 - 9765 / 11 and percentages.
     for (int a = 0; a <= 20000; a += 7)
         for (int d = 1; d <= 40; ++d) {
@@ -49,7 +60,7 @@ inline std::vector<float> singles(std::size_t randomCount) {
     // Random bit patterns, every exponent alike (NaNs and infinities skipped).
     std::mt19937 bits(20261213);
     while (randomCount > 0) {
-        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+        const float f = bitsAs<float>(static_cast<std::uint32_t>(bits()));
         if (!std::isfinite(f)) continue;
         out.push_back(f);
         --randomCount;
@@ -107,7 +118,7 @@ inline std::vector<std::string> texts() {
                                     "0.000001"};
     std::mt19937_64 bits(1312);
     for (int i = 0; i < 20000; ++i) {
-        const double d = std::bit_cast<double>(static_cast<std::uint64_t>(bits()));
+        const double d = bitsAs<double>(static_cast<std::uint64_t>(bits()));
         if (!std::isfinite(d)) continue;
         char buffer[40];
         std::snprintf(buffer, sizeof buffer, "%.*g", 1 + i % 18, d);

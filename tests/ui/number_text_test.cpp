@@ -25,7 +25,7 @@ void expectSinglesAsLibrary() {
         const std::string got = ui::text(f);
         if (got != want && ++wrong <= 20)
             ADD_FAILURE() << "text(" << want << ") gave " << got << " (bits "
-                          << std::bit_cast<std::uint32_t>(f) << ")";
+                          << number_cases::bitsAs<std::uint32_t>(f) << ")";
     }
     EXPECT_EQ(wrong, 0);
 }
