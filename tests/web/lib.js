@@ -23,11 +23,12 @@ const types = {
 // Serves `root` as a static host does, gzip-compressed when the browser asks for it. Each response
 // is counted in `sent` (bytes on the wire, by path).
 function serve(root) {
+  root = path.resolve(root);
   const sent = new Map();
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(path.resolve(root))) {
+    if (!file.startsWith(root)) {
       res.writeHead(403).end();
       return;
     }
