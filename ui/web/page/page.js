@@ -95,6 +95,14 @@
     w.el.style.zIndex = String(++zTop);
   }
 
+  // When the window with the keys goes, the one in front takes them, as on a desktop.
+  function activateTopmost() {
+    let top = null;
+    for (const w of windows.values())
+      if (w.visible && (!top || Number(w.el.style.zIndex) > Number(top.el.style.zIndex))) top = w;
+    if (top) activate(top);
+  }
+
   function createWindow(op) {
     const el = document.createElement('div');
     el.className = 'window border-' + op.border;
@@ -170,7 +178,10 @@
     w.el.style.display = op.visible ? '' : 'none';
     w.el.classList.toggle('disabled', !op.enabled);
     if (op.visible) keepOnDesktop(w);
-    if (!op.visible && active === w.s) active = null;
+    if (!op.visible && active === w.s) {
+      active = null;
+      activateTopmost();
+    }
   }
 
   function dragByCaption(w, bar) {
@@ -204,7 +215,10 @@
     if (!w) return;
     w.el.remove();
     windows.delete(s);
-    if (active === s) active = null;
+    if (active === s) {
+      active = null;
+      activateTopmost();
+    }
   }
 
   // ---- Controls --------------------------------------------------------------------------------
