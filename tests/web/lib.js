@@ -20,15 +20,17 @@ const types = {
   '.png': 'image/png',
 };
 
-// Serves `root` as a static host does, gzip-compressed when the browser asks for it. Each response
-// is counted in `sent` (bytes on the wire, by path).
-function serve(root) {
+// Serves `root` as a static host does, gzip-compressed when the browser asks for it (compressed
+// once per file and kept, as a host with precompressed files or a compressing cache sends it). Each response
+// is counted in `sent` (bytes on the wire, by path). `extra` maps more paths to files.
+function serve(root, extra = {}) {
   root = path.resolve(root);
   const sent = new Map();
+  const gzipped = new Map();
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
-    let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(root)) {
+    let file = extra[url.pathname] || path.join(root, decodeURIComponent(url.pathname));
+    if (!extra[url.pathname] && !file.startsWith(root)) {
       res.writeHead(403).end();
       return;
     }
@@ -41,7 +43,8 @@ function serve(root) {
       const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                        'Cache-Control': 'no-store'};
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-        body = zlib.gzipSync(body, {level: 6});
+        if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 6}));
+        body = gzipped.get(file);
         headers['Content-Encoding'] = 'gzip';
       }
       sent.set(url.pathname, body.length);

@@ -584,8 +584,12 @@
     }
     if (!firstPaint && windows.size > 0) {
       firstPaint = true;
-      document.fonts.ready.then(() =>
-        requestAnimationFrame(() => {
+      performance.mark('vandrosk-title-built');
+      // The first frame with the title's text in its font and its pictures decoded (the
+      // start-up benchmark reads this).
+      const pictures = [...document.querySelectorAll('.window img[src]')];
+      Promise.all([document.fonts.ready, ...pictures.map((i) => i.decode().catch(() => {}))])
+        .then(() => requestAnimationFrame(() => {
           window.vandroskFirstPaint = performance.now();
         }));
     }
@@ -612,6 +616,7 @@
 
   window.Module = {
     onRuntimeInitialized() {
+      performance.mark('vandrosk-module-ready');
       window.vandroskReady = true;
       if (location.hash === '#driver') {
         showDriver();
