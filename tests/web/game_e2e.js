@@ -74,6 +74,19 @@ async function main() {
       await waitFor('the title screen', () => shown(win('Form5')));
       await page.evaluate(() => document.fonts.ready);
       if (first) await screenshot('title');
+      if (first) {
+        // The title window dragged by its caption bar: it stays where it was dropped.
+        const before = await (await page.$(win('Form5'))).boundingBox();
+        const bar = await (await page.$(`${win('Form5')} .caption .title`)).boundingBox();
+        await page.mouse.move(bar.x + 20, bar.y + 8);
+        await page.mouse.down();
+        await page.mouse.move(bar.x + 60, bar.y + 38, {steps: 5});
+        await page.mouse.up();
+        await sleep(100);
+        const after = await (await page.$(win('Form5'))).boundingBox();
+        if (Math.round(after.x - before.x) !== 40 || Math.round(after.y - before.y) !== 30)
+          throw new Error(`the title window moved by ${after.x - before.x}, ${after.y - before.y}`);
+      }
       await click(`${win('Form5')} .menutitle`);
       await waitFor('the File menu', () => shown(`${win('Form5')} .menutitle.open .menuitem`));
       if (first) await screenshot('file-menu');
