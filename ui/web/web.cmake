@@ -1,8 +1,8 @@
 # The game in a web page (emscripten only): the core and the driver on the web host, and the
 # static site around it in ${CMAKE_BINARY_DIR}/site: index.html, the page's script and style, the
 # module's .js and .wasm, the art and the fonts.
-add_executable(vandrosk-web app/web_main.cpp ui/web/web_host.cpp)
-target_link_libraries(vandrosk-web PRIVATE vandrosk_sim_lib)
+add_executable(vandrosk-web app/web_main.cpp)
+target_link_libraries(vandrosk-web PRIVATE vandrosk_web_host vandrosk_sim_lib)
 # A message box waits for the player's answer while the page runs on: the module suspends the
 # game's call stack (asyncify) instead of blocking the browser.
 target_link_options(vandrosk-web PRIVATE
