@@ -107,6 +107,10 @@ EMSCRIPTEN_KEEPALIVE void webMoved(int screen, int left, int top) {
     if (session) session->host.moved(screen, left, top);
 }
 
+EMSCRIPTEN_KEEPALIVE void webResized(int screen, int width, int height) {
+    if (session) session->host.resized(screen, width, height);
+}
+
 EMSCRIPTEN_KEEPALIVE double webPumps() {
     return session ? static_cast<double>(session->host.pumps()) : 0;
 }

@@ -177,4 +177,18 @@ TEST(WebHost, ThePlayerMovingAWindowMovesTheScreen) {
     EXPECT_EQ(r.probe.top(), 450);
 }
 
+TEST(WebHost, OnlyASizableWindowTakesTheResizeOfItsFrame) {
+    WebRig r;
+    ProbeScreen fixed{r.runtime, "Fixed", ui::Border::FixedSingle};
+    r.probe.show();
+    fixed.show();
+    r.host.sync();
+    r.host.resized(0, 300, 150);
+    EXPECT_EQ(r.probe.scaleWidth(), 4500);
+    EXPECT_EQ(r.probe.scaleHeight(), 2250);
+    r.host.resized(1, 300, 150);
+    EXPECT_EQ(fixed.scaleWidth(), 3000);
+    EXPECT_EQ(fixed.scaleHeight(), 2000);
+}
+
 }  // namespace

@@ -86,6 +86,19 @@ async function main() {
         const after = await (await page.$(win('Form5'))).boundingBox();
         if (Math.round(after.x - before.x) !== 40 || Math.round(after.y - before.y) !== 30)
           throw new Error(`the title window moved by ${after.x - before.x}, ${after.y - before.y}`);
+        // Its bottom-right corner dragged: the game takes the new client area, the window keeps it.
+        const client = await (await page.$(`${win('Form5')} .client`)).boundingBox();
+        const grip = await (await page.$(`${win('Form5')} .grip`)).boundingBox();
+        await page.mouse.move(grip.x + 6, grip.y + 6);
+        await page.mouse.down();
+        await page.mouse.move(grip.x + 36, grip.y + 26, {steps: 5});
+        await page.mouse.up();
+        await sleep(200);
+        const grown = await (await page.$(`${win('Form5')} .client`)).boundingBox();
+        if (Math.round(grown.width - client.width) !== 30 ||
+            Math.round(grown.height - client.height) !== 20)
+          throw new Error(`the title window grew by ${grown.width - client.width}, ${
+            grown.height - client.height}`);
       }
       await click(`${win('Form5')} .menutitle`);
       await waitFor('the File menu', () => shown(`${win('Form5')} .menutitle.open .menuitem`));

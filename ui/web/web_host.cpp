@@ -274,6 +274,16 @@ void WebHost::moved(int screen, int left, int top) {
     afterInput();
 }
 
+void WebHost::resized(int screen, int width, int height) {
+    if (finished_ || boxes_ > 0 || !catchUp()) return;
+    Screen* s = screenAt(screen);
+    // Only a sizable frame has edges to drag, as on the desktop.
+    if (s && s->design().border == Border::Sizable)
+        s->hostResized(twipsOf(std::max(0, width)), twipsOf(std::max(0, height)));
+    wake();
+    afterInput();
+}
+
 // ---- Windows ---------------------------------------------------------------------------------
 
 std::string WebHost::controlJson(const Control& c, int index) const {

@@ -56,6 +56,8 @@ class WebHost : public Host {
     void closeRequested(int screen);
     // The player dropped a window at this place (pixels, the frame's top left).
     void moved(int screen, int left, int top);
+    // The player resized a sizable window to this client area (pixels).
+    void resized(int screen, int width, int height);
 
     Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
 

@@ -152,6 +152,7 @@
     w.lines = lines;
     el.append(client);
 
+    if (op.border === 'sizable') resizeByGrip(w);
     client.addEventListener('mousemove', (e) => hover(w, e));
     el.addEventListener('mousedown', () => activate(w));
 
@@ -207,6 +208,35 @@
       w.left = w.el.offsetLeft;
       w.top = w.el.offsetTop;
       call('webMoved', w.s, w.left, w.top);
+    });
+  }
+
+  // A sizable window's bottom-right corner resizes its client area.
+  function resizeByGrip(w) {
+    const grip = document.createElement('div');
+    grip.className = 'grip';
+    grip.setAttribute('aria-hidden', 'true');
+    w.el.append(grip);
+    let from = null;
+    grip.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0 || boxes.length) return;
+      from = {x: e.clientX, y: e.clientY, width: w.client.offsetWidth,
+              height: w.client.offsetHeight};
+      grip.setPointerCapture(e.pointerId);
+      e.preventDefault();
+    });
+    grip.addEventListener('pointermove', (e) => {
+      if (!from) return;
+      w.client.style.width = Math.max(0, from.width + e.clientX - from.x) + 'px';
+      w.client.style.height = Math.max(0, from.height + e.clientY - from.y) + 'px';
+    });
+    grip.addEventListener('pointerup', () => {
+      if (!from) return;
+      const width = w.client.offsetWidth;
+      const height = w.client.offsetHeight;
+      const changed = width !== from.width || height !== from.height;
+      from = null;
+      if (changed) call('webResized', w.s, width, height);
     });
   }
 
