@@ -28,23 +28,31 @@ function countCallbacks() {
 async function main() {
   const site = process.argv[2];
   const runs = Number(process.argv[3] || 10);
-  const server = await serve(site, {'/label.html': path.resolve(__dirname, 'label.html')});
+  const extra = {'/label.html': path.resolve(__dirname, 'label.html')};
+  const server = await serve(site, extra);
   const browser = await launch();
   try {
-    const game = [];
-    const label = [];
-    for (let i = 0; i < runs; ++i) {
-      for (const [url, into] of [[server.url + 'label.html', label], [server.url, game]]) {
-        const page = await browser.newPage();
-        await page.goto(url, {waitUntil: 'load'});
-        await page.waitForFunction(() => window.vandroskFirstPaint, {polling: 10});
-        into.push(await page.evaluate(() => window.vandroskFirstPaint));
-        await page.close();
+    // A first visit (nothing kept), and a revisit (the browser keeps what it loaded, compiled
+    // WebAssembly included); each page alternately with the one label, medians.
+    for (const [what, cache] of [['first visit', false], ['revisit', true]]) {
+      const at = cache ? await serve(site, extra, true) : server;
+      const game = [];
+      const label = [];
+      for (let i = 0; i < runs + (cache ? 1 : 0); ++i) {
+        for (const [url, into] of [[at.url + 'label.html', label], [at.url, game]]) {
+          const page = await browser.newPage();
+          await page.goto(url, {waitUntil: 'load'});
+          await page.waitForFunction(() => window.vandroskFirstPaint, {polling: 10});
+          const t = await page.evaluate(() => window.vandroskFirstPaint);
+          if (!cache || i > 0) into.push(t); // a revisit's first load only fills the cache
+          await page.close();
+        }
       }
+      if (cache) await at.close();
+      console.log(`first paint, ${what}: title screen ${median(game).toFixed(1)} ms, one label ${
+        median(label).toFixed(1)} ms (medians of ${runs}), ratio ${
+        (median(game) / median(label)).toFixed(2)}`);
     }
-    console.log(`first paint: title screen ${median(game).toFixed(1)} ms, one label ${
-      median(label).toFixed(1)} ms (medians of ${runs}), ratio ${
-      (median(game) / median(label)).toFixed(2)}`);
 
     const page = await browser.newPage();
     await page.setViewport({width: 1024, height: 768});

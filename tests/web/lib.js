@@ -22,8 +22,9 @@ const types = {
 
 // Serves `root` as a static host does, gzip-compressed when the browser asks for it (compressed
 // once per file and kept, as a host with precompressed files or a compressing cache sends it). Each response
-// is counted in `sent` (bytes on the wire, by path). `extra` maps more paths to files.
-function serve(root, extra = {}) {
+// is counted in `sent` (bytes on the wire, by path). `extra` maps more paths to files; `cache`
+// lets the browser keep what it loaded for an hour (a revisit), else nothing is kept.
+function serve(root, extra = {}, cache = false) {
   root = path.resolve(root);
   const sent = new Map();
   const gzipped = new Map();
@@ -41,7 +42,7 @@ function serve(root, extra = {}) {
         return;
       }
       const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                       'Cache-Control': 'no-store'};
+                       'Cache-Control': cache ? 'max-age=3600' : 'no-store'};
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 6}));
         body = gzipped.get(file);
