@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "tests/ui/number_cases.h"
@@ -77,7 +78,11 @@ TEST(NumberText, ALocaleWithADecimalCommaChangesNothing) {
             found = n;
             break;
         }
-    if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
+    if (!found) {
+        // CTest's numbers.decimal_comma_locale compiles one for this test and asks for it.
+        if (std::getenv("VANDROSK_NEEDS_COMMA_LOCALE")) FAIL() << "no locale with a decimal comma";
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    }
     EXPECT_EQ(ui::text(4822.5f), "4822.5");
     double v = 0;
     EXPECT_TRUE(ui::parseNumber("0.25", v));
