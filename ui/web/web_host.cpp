@@ -269,17 +269,17 @@ void WebHost::closeRequested(int screen) {
 
 void WebHost::moved(int screen, int left, int top) {
     if (finished_ || boxes_ > 0 || !catchUp()) return;
-    if (Screen* s = screenAt(screen)) s->hostMoved(twipsOf(left), twipsOf(top));
+    // The runtime's rules: only a visible window with a title bar can be dragged.
+    if (Screen* s = screenAt(screen)) runtime_.moved(*s, twipsOf(left), twipsOf(top));
     wake();
     afterInput();
 }
 
 void WebHost::resized(int screen, int width, int height) {
     if (finished_ || boxes_ > 0 || !catchUp()) return;
-    Screen* s = screenAt(screen);
-    // Only a sizable frame has edges to drag, as on the desktop.
-    if (s && s->design().border == Border::Sizable)
-        s->hostResized(twipsOf(std::max(0, width)), twipsOf(std::max(0, height)));
+    // The runtime's rules: only a visible window with a sizable frame can be resized.
+    if (Screen* s = screenAt(screen))
+        runtime_.resized(*s, twipsOf(std::max(0, width)), twipsOf(std::max(0, height)));
     wake();
     afterInput();
 }
