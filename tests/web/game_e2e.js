@@ -22,6 +22,9 @@ async function main() {
   page.on('pageerror', (e) => errors.push(e.message));
   let shot = 0;
   const screenshot = async (name) => {
+    // The pictures of the screen decoded first, as the player sees them once they are in.
+    await page.evaluate(() => Promise.all(
+      [...document.querySelectorAll('.window img[src]')].map((i) => i.decode().catch(() => {}))));
     const file = path.join(out, String(++shot).padStart(2, '0') + '-' + name + '.png');
     await page.screenshot({path: file});
     console.log('screenshot ' + file);

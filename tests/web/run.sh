@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 web=$1 native=$2 out=$3
 mkdir -p "$out"
+rm -f "$out"/*.png
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 status=0
 
