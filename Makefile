@@ -5,12 +5,13 @@
 #   make package      a .deb of the game (build-release/vandrosk_*.deb)
 #   make screenshots  the README's pictures, taken from the real game (docs/*.png)
 #   make test-asan    the core's tests under the sanitizers
-#   make bench        speed and memory figures
+#   make bench        speed and memory figures (the Release build, beside a bare Qt window)
 #   make fuzz         the script driver under libFuzzer for FUZZ_SECONDS
 # CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 FUZZ_BUILD  ?= build-fuzz
+BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 CMAKE_ARGS  ?=
@@ -93,11 +94,13 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzz
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
 
-bench: deps-test build
-	bench/run_all.sh $(BUILD)
+# The figures come from the Release build, in a folder of its own.
+bench: deps-test
+	$(MAKE) build BUILD=$(BENCH_BUILD) BUILD_TYPE=Release
+	bench/run_all.sh $(BENCH_BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang $(FUZZ_BUILD)
+	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang $(FUZZ_BUILD) $(BENCH_BUILD)
