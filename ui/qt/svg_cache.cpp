@@ -1,6 +1,7 @@
 #include "ui/qt/svg_cache.h"
 
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -11,6 +12,40 @@ namespace {
 // Enough for every picture of every screen at a few sizes; beyond it the cache starts afresh
 // rather than growing without bound while a sizable window is dragged around.
 constexpr std::size_t kMaxPixmaps = 512;
+
+QString assetPath(const std::string& asset) {
+    return QStringLiteral(":/assets/") + QString::fromStdString(asset) + QStringLiteral(".svg");
+}
+
+// A window icon drawn from its SVG at the size the window system asks for, when it asks (as a
+// window is created); nothing is kept between asks, since the window system keeps its own copy.
+class SvgIconEngine : public QIconEngine {
+  public:
+    explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer renderer(path_);
+        if (renderer.isValid()) renderer.render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (size.isEmpty()) return {};
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pm;
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine(path_); }
+    QString key() const override { return QStringLiteral("VandroskSvg"); }
+
+  private:
+    QString path_;
+};
+
 }  // namespace
 
 SvgCache& SvgCache::instance() {
@@ -24,8 +59,7 @@ SvgCache::~SvgCache() = default;
 QSvgRenderer* SvgCache::renderer(const std::string& asset) {
     auto it = renderers_.find(asset);
     if (it != renderers_.end()) return it->second.get();
-    const QString path =
-        QStringLiteral(":/assets/") + QString::fromStdString(asset) + QStringLiteral(".svg");
+    const QString path = assetPath(asset);
     std::unique_ptr<QSvgRenderer> r;
     if (QFile::exists(path)) {
         r = std::make_unique<QSvgRenderer>(path);
@@ -66,11 +100,8 @@ QPixmap SvgCache::pixmap(const std::string& asset, QSize size, qreal dpr) {
 }
 
 QIcon SvgCache::icon(const std::string& asset) {
-    QIcon icon;
-    if (!has(asset)) return icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(pixmap(asset, QSize(side, side), 1));
-    return icon;
+    if (asset.empty() || !QFile::exists(assetPath(asset))) return {};
+    return QIcon(new SvgIconEngine(assetPath(asset)));
 }
 
 }  // namespace ui

@@ -22,7 +22,8 @@ class SvgCache {
     // per logical pixel, stretched to fill. A missing or broken asset gives a null pixmap.
     QPixmap pixmap(const std::string& asset, QSize size, qreal dpr);
 
-    // A window icon drawn from an asset (empty when the asset is missing).
+    // A window icon drawn from an asset at each size the window system asks for, when it asks
+    // (empty when the asset is missing).
     QIcon icon(const std::string& asset);
 
     // Whether the asset exists and parses.
