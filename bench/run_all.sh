@@ -104,6 +104,10 @@ if [ -x "$build/bench/whole_game" ]; then
             if (f > 0) printf "%-12s %5.1f MiB  %.2fx (target 1.25x)\n", n, kb / 1024, kb / f
             else printf "%-12s %5.1f MiB\n", n, kb / 1024}'
     done
+    echo "what the resident memory is at each point of the last run (MiB): the heap and other"
+    echo "private memory, the window buffers shared with the X server, fonts, libraries, the binary"
+    awk '/^holds/ {printf "%-12s heap %4.1f  buffers %4.1f  fonts %4.1f  libraries %4.1f  binary %4.1f\n",
+                   $2, $4 / 1024, $6 / 1024, $8 / 1024, $10 / 1024, $12 / 1024}' "$points.out"
     grep '^pictures' "$points.out" || true
     rm -f "$points" "$points.out" "$points.err"
 fi

@@ -9,21 +9,24 @@
 // same order, whatever the timing. The hero dies once in his first fight (skipping his turns)
 // and continues; he then walks to the door, kills the Hydra, and fights five monsters of level 2.
 //
-// Prints one line per point: `point NAME PEAK_KB RSS_KB`, the peak resident memory since the
+// Prints two lines per point: `point NAME PEAK_KB RSS_KB`, the peak resident memory since the
 // previous point (the high-water mark is reset at each point through /proc/self/clear_refs) and
-// the resident memory at the point. Exit status 1 when the game does not reach a point in time.
+// the resident memory at the point; and `holds NAME ...`, what that resident memory is (kB). Exit
+// status 1 when the game does not reach a point in time.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "shell/game.h"
@@ -91,10 +94,46 @@ void settle(int ms) {
     loop.exec();
 }
 
+// What the resident memory is, in kB: the heap and other private memory, the window buffers
+// shared with the X server, the fonts, the libraries and the game's own binary.
+void holds(const char* name) {
+    std::ifstream in("/proc/self/smaps");
+    std::string line, mapping;
+    long heap = 0, buffers = 0, fonts = 0, libraries = 0, game = 0;
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    while (std::getline(in, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find('-') < line.find(' ')) {
+            // "start-end perms offset dev inode   path"
+            std::istringstream fields(line);
+            std::string skip;
+            fields >> skip >> skip >> skip >> skip >> skip;
+            std::getline(fields >> std::ws, mapping);
+            continue;
+        }
+        if (line.rfind("Rss:", 0) != 0) continue;
+        const long kb = std::atol(line.c_str() + 4);
+        if (mapping.find("memfd:") != std::string::npos ||
+            mapping.find("SYSV") != std::string::npos)
+            buffers += kb;
+        else if (mapping.find("/fonts/") != std::string::npos)
+            fonts += kb;
+        else if (mapping.find(".so") != std::string::npos)
+            libraries += kb;
+        else if (mapping == self)
+            game += kb;
+        else
+            heap += kb;
+    }
+    std::printf("holds %s heap %ld buffers %ld fonts %ld libraries %ld binary %ld\n", name, heap,
+                buffers, fonts, libraries, game);
+}
+
 // A point of the game: its screens painted, the memory read, the high-water mark reset.
 void point(const char* name) {
     settle(500);
     std::printf("point %s %ld %ld\n", name, status("VmHWM:"), status("VmRSS:"));
+    holds(name);
     std::fflush(stdout);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
