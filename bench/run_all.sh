@@ -88,6 +88,31 @@ fi
 echo "load average $(load) after"
 rm -f "$game_runs" "$floor_runs"
 
+# What a program's resident memory is (MiB), as whole_game splits it: the heap and other private
+# memory, the window buffers shared with the X server, fonts, libraries, its binary.
+holds_of() {
+    awk -v exe="$(readlink -f "/proc/$1/exe")" '
+        /^[0-9a-f]+-[0-9a-f]+ / {path = $6; next}
+        /^Rss:/ {
+            if (path ~ /memfd:|SYSV/) k = "buffers"; else if (path ~ /\/fonts\//) k = "fonts";
+            else if (path ~ /\.so/) k = "libraries"; else if (path == exe) k = "binary"; else k = "heap"
+            kb[k] += $2
+        }
+        END {printf "heap %4.1f  buffers %4.1f  fonts %4.1f  libraries %4.1f  binary %4.1f\n",
+             kb["heap"] / 1024, kb["buffers"] / 1024, kb["fonts"] / 1024, kb["libraries"] / 1024,
+             kb["binary"] / 1024}' "/proc/$1/smaps"
+}
+echo "what the resident memory is on the title, one start each (MiB):"
+for who in floor game; do
+    if [ $who = floor ]; then program=$floor; else program=$game; fi
+    [ -x "$program" ] || continue
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    sleep 1.5
+    printf "%-6s %s\n" "$who:" "$(holds_of $pid)"
+    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+done
+
 if [ -x "$build/bench/whole_game" ]; then
     games=${BENCH_GAMES:-3}
     echo "== a whole game on the real window, the same every run (bench/whole_game.cpp): peak"
@@ -106,9 +131,9 @@ if [ -x "$build/bench/whole_game" ]; then
     done
     echo "what the resident memory is at each point of the last run (MiB): the heap and other"
     echo "private memory, the window buffers shared with the X server, fonts, libraries, the binary"
-    awk '/^holds/ {printf "%-12s heap %4.1f  buffers %4.1f  fonts %4.1f  libraries %4.1f  binary %4.1f\n",
-                   $2, $4 / 1024, $6 / 1024, $8 / 1024, $10 / 1024, $12 / 1024}' "$points.out"
-    grep '^pictures' "$points.out" || true
+    echo "(the heap holds the pictures' pixels: MiB, and how many pictures)"
+    awk '/^holds/ {printf "%-12s heap %4.1f  buffers %4.1f  fonts %4.1f  libraries %4.1f  binary %4.1f  pictures %4.1f (%d)\n",
+                   $2, $4 / 1024, $6 / 1024, $8 / 1024, $10 / 1024, $12 / 1024, $14 / 1024, $15}' "$points.out"
     rm -f "$points" "$points.out" "$points.err"
 fi
 

@@ -11,13 +11,16 @@
 //
 // Prints two lines per point: `point NAME PEAK_KB RSS_KB`, the peak resident memory since the
 // previous point (the high-water mark is reset at each point through /proc/self/clear_refs) and
-// the resident memory at the point; and `holds NAME ...`, what that resident memory is (kB). Exit
+// the resident memory at the point; and `holds NAME ...`, what that resident memory is (kB), with
+// the pictures' pixels kept (part of the heap; kB and how many). Exit
 // status 1 when the game does not reach a point in time.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cctype>
 #include <cstdio>
@@ -125,13 +128,25 @@ void holds(const char* name) {
         else
             heap += kb;
     }
-    std::printf("holds %s heap %ld buffers %ld fonts %ld libraries %ld binary %ld\n", name, heap,
-                buffers, fonts, libraries, game);
+    std::printf(
+        "holds %s heap %ld buffers %ld fonts %ld libraries %ld binary %ld pictures %zu %zu\n", name,
+        heap, buffers, fonts, libraries, game, ui::SvgCache::instance().bytes() / 1024,
+        ui::SvgCache::instance().size());
 }
 
-// A point of the game: its screens painted, the memory read, the high-water mark reset.
+// A point of the game: its screens painted, the memory read, the high-water mark reset. With
+// VANDROSK_BENCH_SHOTS=DIR the screen as the X server shows it is saved as DIR/NAME.png, to look
+// at what each point shows, and the memory map as DIR/NAME.smaps (the figures of such a run count
+// the screen grab too).
 void point(const char* name) {
     settle(500);
+    const QString shots = qEnvironmentVariable("VANDROSK_BENCH_SHOTS");
+    if (!shots.isEmpty()) {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') +
+                                                             QLatin1String(name) + ".png");
+        std::ifstream map("/proc/self/smaps");
+        std::ofstream(shots.toStdString() + '/' + name + ".smaps") << map.rdbuf();
+    }
     std::printf("point %s %ld %ld\n", name, status("VmHWM:"), status("VmRSS:"));
     holds(name);
     std::fflush(stdout);
@@ -289,6 +304,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     point("10-fights");
-    std::printf("pictures cached: %zu\n", ui::SvgCache::instance().size());
     return 0;
 }

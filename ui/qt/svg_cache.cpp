@@ -123,6 +123,15 @@ std::size_t SvgCache::sizesOf(const std::string& asset) const {
                       [&](const auto& e) { return std::get<0>(e.first) == asset; }));
 }
 
+std::size_t SvgCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, entry] : entries_)
+        total += static_cast<std::size_t>(entry.pixmap.width()) *
+                 static_cast<std::size_t>(entry.pixmap.height()) *
+                 static_cast<std::size_t>(entry.pixmap.depth() / 8);
+    return total;
+}
+
 QIcon SvgCache::icon(const std::string& asset) {
     if (asset.empty() || !QFile::exists(assetPath(asset))) return {};
     return QIcon(new SvgIconEngine(assetPath(asset)));

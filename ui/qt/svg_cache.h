@@ -46,6 +46,8 @@ class SvgCache {
     // The pictures kept now, and the sizes kept of one asset.
     std::size_t size() const { return entries_.size(); }
     std::size_t sizesOf(const std::string& asset) const;
+    // The bytes of the pixels kept.
+    std::size_t bytes() const;
 
   private:
     SvgCache();
