@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -123,6 +126,46 @@ TEST(GameFonts, TheLookAlikeIsDrawnWhereTheDesktopHasIt) {
         EXPECT_EQ(drawn, QStringLiteral("Liberation Sans"));
     else
         EXPECT_FALSE(drawn.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The title's emblem as the screen shows it: a pixel inside the shield is not the background.
+bool emblemDrawn(ui::ScreenWindow* w) {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    // Image1: 1680 x 1080 twips, 3975 x 4455 in size; the middle of the shield.
+    const QPoint inside(w->mapTo(w, QPoint(0, 0)) +
+                        QPoint((1680 + 3975 / 2) / 15, (1080 + 4455 / 3) / 15));
+    if (screen.isNull() || !screen.rect().contains(inside)) return false;
+    return screen.pixelColor(inside) != QColor(Qt::white);
+}
+
+TEST(WindowBuffer, AHiddenWindowGivesItsBufferBackAndIsDrawnWholeWhenShownAgain) {
+    ui::SeededRandom random{3};
+    ui::Runtime runtime{random};
+    ui::QtHost host{runtime};
+    vandrosk::Game game{runtime};
+    game.start();
+    host.sync();
+    ui::ScreenWindow* w = host.window(game.Form5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->repaint();
+    const QSize full = w->backingStore()->size();
+    EXPECT_GE(full.width(), 513);
+    EXPECT_TRUE(emblemDrawn(w));
+
+    runtime.dispatch([&] { game.Form5.hide(); });
+    host.sync();
+    EXPECT_LE(w->backingStore()->size().width(), 1);
+
+    runtime.dispatch([&] { game.Form5.show(); });
+    host.sync();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->backingStore()->size(), full);
+    EXPECT_TRUE(emblemDrawn(w));
 }
 
 }  // namespace
