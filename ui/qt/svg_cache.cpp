@@ -7,9 +7,22 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace ui {
 
 namespace {
+
+// Gives the memory freed by a parse or by pixels no longer kept back to the system: the C
+// library keeps freed heap memory for later use otherwise, and the pictures of a closed screen
+// would stay resident as free heap.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 QString assetPath(const std::string& asset) {
     return QStringLiteral(":/assets/") + QString::fromStdString(asset) + QStringLiteral(".svg");
 }
@@ -98,6 +111,7 @@ QPixmap SvgCache::pixmap(const PictureRef& picture, QSize size, qreal dpr) {
     if (it == entries_.end()) {
         sweep();
         it = entries_.emplace(key, Entry{render(picture->asset, size, dpr), {}}).first;
+        giveBackFreedMemory();  // the parse
     }
     Entry& entry = it->second;
     const bool owned = std::any_of(entry.owners.begin(), entry.owners.end(), [&](const auto& o) {
@@ -108,6 +122,7 @@ QPixmap SvgCache::pixmap(const PictureRef& picture, QSize size, qreal dpr) {
 }
 
 void SvgCache::sweep() {
+    const std::size_t before = entries_.size();
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& entry = it->second;
         std::erase_if(entry.owners, [](const auto& o) { return o.expired(); });
@@ -115,6 +130,7 @@ void SvgCache::sweep() {
         const bool shown = !entry.pixmap.isNull() && !entry.pixmap.isDetached();
         it = entry.owners.empty() && !shown ? entries_.erase(it) : std::next(it);
     }
+    if (entries_.size() != before) giveBackFreedMemory();
 }
 
 std::size_t SvgCache::sizesOf(const std::string& asset) const {
