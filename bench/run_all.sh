@@ -126,7 +126,8 @@ if [ -x "$build/bench/whole_game" ]; then
     for name in $(awk '!seen[$1]++ {print $1}' "$points"); do
         kb=$(awk -v n="$name" '$1 == n {print $2}' "$points" | median)
         awk -v n="$name" -v kb="$kb" -v f="${floor_title:-0}" 'BEGIN {
-            if (f > 0) printf "%-12s %5.1f MiB  %.2fx (target 1.25x)\n", n, kb / 1024, kb / f
+            target = n == "title" ? "1.05x" : "1.25x"
+            if (f > 0) printf "%-12s %5.1f MiB  %.2fx (target %s)\n", n, kb / 1024, kb / f, target
             else printf "%-12s %5.1f MiB\n", n, kb / 1024}'
     done
     echo "what the resident memory is at each point of the last run (MiB): the heap and other"
