@@ -1,5 +1,7 @@
 // The fight monitor (Timer3, every millisecond): it keeps the hit-point labels and the hero's
 // buttons up to date and finds the end of the fight, the kill or the hero's death.
+#include <limits>
+
 #include "combat/fight_tables.h"
 #include "shell/game.h"
 
@@ -13,6 +15,18 @@ constexpr Color kRed{255, 0, 0};
 
 std::string fraction(Integer cur, Integer max) {
     return text(cur) + "/" + text(max);
+}
+
+// What the kill takes back of Defend's raise, given the defense Defend saved: 30 % of it, as
+// the raise added 30 %. Where the raise was cut short at the top of the Integer range (a
+// defense above 25,205 raised past 32767 stops there), only what the raise really put on is
+// taken back: 30 % would take more than was added and lose defense for good (26,005 went into
+// a fight and 24,966 came out). Below the ceiling nothing changes, rounding included.
+double defendGiveBack(Integer saved) {
+    constexpr double kCeiling = std::numeric_limits<Integer>::max();
+    const double raised = saved * 0.3 + saved;  // as Defend reckoned it
+    if (raised > kCeiling) return kCeiling - saved;
+    return saved * 0.3;
 }
 
 }  // namespace
@@ -105,7 +119,7 @@ void FightScreen::kill(FightControls& c) {
     c.kingabut.setVisible(false);
     if (f_.intDefending == 1) {
         // Defend's raise given back, rounded: it may leave the defense changed for good.
-        s_.intDef = nearest(s_.intDef - f_.intDefSaved * 0.3);
+        s_.intDef = nearest(s_.intDef - defendGiveBack(f_.intDefSaved));
         f_.intDefending = 0;
     }
     c.Command1.setVisible(true);
