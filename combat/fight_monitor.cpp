@@ -66,31 +66,21 @@ void FightScreen::kill(FightControls& c) {
     Runtime& rt = game_.runtime;
     f_.intMonCur = 0;
     c.Label2.setCaption(fraction(0, f_.intMonMax));
-    const std::string n = text(f_.intDamage);
-    switch (s_.intBoss) {
-        case 0:
-            c.message.setCaption("You hit " + n + " and kill the Monster!!");
-            f_.intReward = nearest(rt.rnd() * kReward.span + kReward.base);
-            c.casher.setCaption("You got $" + text(f_.intReward) + " for killing the monster!!");
-            break;
-        case 1:
-            c.message.setCaption("You do " + n + " damage and kill Hydra!!");
-            f_.intReward = kHydraReward;
-            c.casher.setCaption("You got $" + text(f_.intReward) + " for killing Hydra!!");
+    if (const BossRow* boss = bossOf(s_.intBoss)) {
+        c.message.setCaption(boss->killHead + text(f_.intDamage) + boss->killTail);
+        // A reward without a span is fixed: nothing is drawn for it.
+        f_.intReward = boss->reward.span > 0
+                           ? nearest(rt.rnd() * boss->reward.span + boss->reward.base)
+                           : nearest(boss->reward.base);
+        c.casher.setCaption("You got $" + text(f_.intReward) + " for killing " + boss->paidFor +
+                            "!!");
+        if (boss->boss != 0) {
             c.Timer6.setEnabled(false);
             s_.intBoss = 0;
-            // Level 2 opens: the hero back at the start, "2" on the door.
-            game_.Form1.hydraKilled();
-            c.enemypic.setTop(c.enemypic.top() + kHydraRaise);
-            break;
-        case 2:
-            c.message.setCaption("You do " + n + " damage and kill Captain Chaos!!");
-            f_.intReward = kChaosReward;
-            c.casher.setCaption("You got $" + text(f_.intReward) + " for killing Cpt. Chaos!!");
-            c.Timer6.setEnabled(false);
-            s_.intBoss = 0;
-            game_.Form1.chaosKilled();
-            break;
+            // The hero back at the start; after the Hydra, level 2 opens ("2" on the door).
+            game_.Form1.bossKilled(boss->opensLevel);
+            if (boss->raise != 0) c.enemypic.setTop(c.enemypic.top() + boss->raise);
+        }
     }
     f_.intKingaUsed = 0;
     c.Timer5.setEnabled(false);

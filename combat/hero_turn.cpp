@@ -56,17 +56,9 @@ void FightScreen::Timer2Tick() {
         f_.intDamage = nearest(double(s_.intStr) * f_.intWeaponStr * kHeroDamage.factor * rt.rnd() +
                                kHeroDamage.base);
         const std::string n = text(f_.intDamage);
-        switch (s_.intBoss) {
-            case 0:
-                c.message.setCaption("The monster takes " + n + " of damage!!");
-                break;
-            case 1:
-                c.message.setCaption("Hydra takes " + n + " of damage!!");
-                break;
-            case 2:
-                c.message.setCaption("Cpt. Chaos takes " + n + " of damage!!");
-                break;
-        }
+        if (const BossRow* boss = bossOf(s_.intBoss))
+            c.message.setCaption(std::string(boss->title) + " takes " + text(f_.intDamage) +
+                                 " of damage!!");
         f_.intHurtWho = 1;
         c.Timer4.setEnabled(true);
         c.Timer2.setEnabled(false);

@@ -48,7 +48,7 @@ class Arena {
     // One fight from the notice's end to Close Window or the game-over screen. The player waits
     // until neither fighter is busy, then eats a herb below a third of the hit points, skips
     // while paralysed, and otherwise attacks.
-    Result fight(const FoeRow& foe, Integer level, Integer weapon, double& seconds) {
+    Result fight(const MonsterKind& foe, Integer level, Integer weapon, double& seconds) {
         GameState& s = game_.state;
         outfit(s, weapon);
         game_.fight.intDefending = 0;
@@ -117,7 +117,7 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed) {
     }
     out << '\n';
     const auto t0 = std::chrono::steady_clock::now();
-    for (const FoeRow& foe : kFoes) {
+    for (const MonsterKind& foe : kRoster) {
         const Integer level = foe.level != 0 ? foe.level : foe.boss == 1 ? 1 : 2;
         std::snprintf(line, sizeof line, "%-18s L%d ", foe.name, level);
         out << line;

@@ -345,16 +345,16 @@ class Rig {
 
 // ---- The tasks: each draws one kind of roll through the real handlers --------------------------
 
-const FoeRow& foeRow(const char* name, int level) {
-    for (const FoeRow& row : kFoes)
+const MonsterKind& foeRow(const char* name, int level) {
+    for (const MonsterKind& row : kRoster)
         if (std::string(row.name) == name && (row.level == 0 || row.level == level)) return row;
-    return kFoes[0];
+    return kRoster[0];
 }
 
 // The attack that gives the hero threshold `c` with the dagger against the green lizard, and
 // the defense that gives the Demon Eagle threshold `c` against the hero.
 int attackFor(Integer c) {
-    const FoeRow& lizard = foeRow("green lizard", 1);
+    const MonsterKind& lizard = foeRow("green lizard", 1);
     for (int att = 1; att < 500; ++att) {
         Integer t = nearest(double(att) * kWeapons[0].att - double(lizard.def) * kMonsterDefFactor);
         t = std::clamp(t, kMinChance, kMaxChance);
@@ -363,7 +363,7 @@ int attackFor(Integer c) {
     return -1;
 }
 int defenseFor(Integer c) {
-    const FoeRow& eagle = foeRow("Demon Eagle", 1);
+    const MonsterKind& eagle = foeRow("Demon Eagle", 1);
     for (int def = 1; def < 500; ++def) {
         Integer t = nearest(double(eagle.att) * kMonsterAttFactor - def / kHeroDefDivisor);
         t = std::clamp(t, kMinChance, kMaxChance);
@@ -408,7 +408,7 @@ std::vector<Task> tasks(long long n) {
                            r.count("find roll", 0, r.g.Form1.intFindRoll);
                        }
                    }});
-    for (const FoeRow& row : kFoes) {
+    for (const MonsterKind& row : kRoster) {
         if (row.span <= 0) continue;  // the bosses' hit points are fixed
         out.push_back({std::string("hit points of the ") + row.name, [=, &row](Rig& r, long long) {
                            r.outfit(strong);
@@ -578,8 +578,8 @@ std::vector<Table> tableSpecs() {
         for (const auto& [v, share] : shares) {
             const auto n = static_cast<Integer>(v);
             std::string label = "nothing";
-            if (const NoticeText* m = monsterOfNumber(n, static_cast<Integer>(level)))
-                label = m->picture;
+            if (const MonsterKind* m = monsterOfNumber(n, static_cast<Integer>(level)))
+                label = m->noticeArt.store;
             else if (isFindNumber(n))
                 label = "find roll";
             Bin& b = binOf(label);
@@ -616,7 +616,7 @@ std::vector<Table> tableSpecs() {
         finds.groups.push_back(g);
         t.push_back(finds);
     }
-    for (const FoeRow& row : kFoes) {
+    for (const MonsterKind& row : kRoster) {
         if (row.span <= 0) continue;
         for (int level = 1; level <= 2; ++level) {
             if (row.level != 0 && row.level != level) continue;
@@ -626,7 +626,7 @@ std::vector<Table> tableSpecs() {
                        row.span, row.base));
         }
     }
-    t.push_back(rolled("reward of a kill", kReward.span, kReward.base));
+    t.push_back(rolled("reward of a kill", bossOf(0)->reward.span, bossOf(0)->reward.base));
     for (const char* who : {"hero's hit chance", "monster's hit chance"}) {
         Table hits{who, {}};
         for (Integer c = kMinChance; c <= kMaxChance; ++c) {
@@ -641,7 +641,7 @@ std::vector<Table> tableSpecs() {
     const Hero plain;
     t.push_back(rolled(heroDamageTable(plain),
                        plain.str * double(kWeapons[0].str) * kHeroDamage.factor, kHeroDamage.base));
-    const FoeRow& eagle = foeRow("Demon Eagle", 1);
+    const MonsterKind& eagle = foeRow("Demon Eagle", 1);
     t.push_back(rolled("monster's damage (Demon Eagle)", double(eagle.str) * kMonsterDamage.factor,
                        kMonsterDamage.base));
     t.push_back(rolled("Hydra's move", kHydraMove.span, kHydraMove.base));
