@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "combat/fight_rules.h"
 #include "combat/fight_state.h"
 #include "combat/sprite_bank.h"
 #include "shell/roster.h"
@@ -33,52 +34,6 @@ inline const WeaponRow* weaponOf(Integer swords) {
     if (swords < 1 || swords > 6) return nullptr;
     return &kWeapons[swords - 1];
 }
-
-// ---- The fight's rolls ----------------------------------------------------------------------
-
-// A rolled amount: nearest(Rnd x span + base), so both ends come up half as often as the values
-// between them.
-struct RollRange {
-    double span, base;
-};
-
-inline constexpr RollRange kHitRoll{10, 1};  // the hit test of either side, kept as a Single
-inline constexpr RollRange kHerbHeal{10, 10};
-inline constexpr RollRange kKingaRoll{8, 1};
-inline constexpr Integer kStrongKinga = 2;  // the kinga roll that brings the strong potion
-inline constexpr RollRange kKingaStrong{30, 10};
-inline constexpr RollRange kKingaWeak{6, 1};
-inline constexpr RollRange kKingaHeal{13, 1};  // added to the hit points, rounded as a whole
-
-// A blow: nearest(strength x factor x Rnd + base). The hero's strength is intStr times the
-// weapon's factor; a monster's is its intMonStr.
-struct DamageRule {
-    double factor, base;
-};
-
-inline constexpr DamageRule kHeroDamage{1, 1};
-inline constexpr DamageRule kMonsterDamage{1.5, 1};
-inline constexpr DamageRule kHydraDamage{1.5, 3};
-inline constexpr DamageRule kChaosDamage{1.6, 3};
-inline constexpr DamageRule kFirestorm{2, 15};
-
-// The bosses' moves, rolled on each of their hits.
-inline constexpr RollRange kHydraMove{4, 1};
-inline constexpr Integer kHydraParalyse = 3;
-inline constexpr RollRange kChaosMove{12, 1};
-inline constexpr Integer kChaosHealMove = 3;
-inline constexpr Integer kChaosFirestormMove = 8;
-inline constexpr std::array<Integer, 2> kChaosParalyseMoves = {5, 10};
-inline constexpr RollRange kChaosHeal{30, 30};
-
-// The monster's hit threshold: nearest(intMonAtt x factor - intDef / divisor).
-inline constexpr double kMonsterAttFactor = 2.85;
-inline constexpr double kHeroDefDivisor = 2;
-// The hero's: nearest(intAtt x weapon factor - intMonDef x factor).
-inline constexpr double kMonsterDefFactor = 1.2;
-// Either threshold is kept within these.
-inline constexpr Integer kMinChance = 2;  // a 10 % hit chance
-inline constexpr Integer kMaxChance = 8;  // a 70 % hit chance
 
 // ---- The opponents: what the fight does differently for each boss -----------------------------
 

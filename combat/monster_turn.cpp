@@ -76,15 +76,13 @@ void FightScreen::Timer5Tick() {
     if (f_.intMonWait <= kWindUpTicks) return;
     f_.intMonWait = 0;
 
-    f_.intChance = nearest(double(f_.intMonAtt) * kMonsterAttFactor - s_.intDef / kHeroDefDivisor);
-    if (f_.intChance < kMinChance) f_.intChance = kMinChance;
-    if (f_.intChance > kMaxChance) f_.intChance = kMaxChance;
-    f_.intRoll = single(rt.rnd() * kHitRoll.span + kHitRoll.base);
+    f_.intChance = monsterChance(f_.intMonAtt, s_.intDef);
+    f_.intRoll = hitRoll(rt.rnd());
 
     // Any other value of intBoss strikes as an ordinary monster.
     const BossRow* boss = bossOf(s_.intBoss);
     if (!boss) boss = bossOf(0);
-    if (f_.intRoll <= f_.intChance) {
+    if (hits(f_.intRoll, f_.intChance)) {
         boss->blow({s_, f_, c, rt});
         // The hero may fall below 1 here: the fight monitor finds the death on its next tick.
         s_.intMyCur = nearest(double(s_.intMyCur) - f_.intDamage);

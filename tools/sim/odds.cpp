@@ -356,18 +356,14 @@ const MonsterKind& foeRow(const char* name, int level) {
 int attackFor(Integer c) {
     const MonsterKind& lizard = foeRow("green lizard", 1);
     for (int att = 1; att < 500; ++att) {
-        Integer t = nearest(double(att) * kWeapons[0].att - double(lizard.def) * kMonsterDefFactor);
-        t = std::clamp(t, kMinChance, kMaxChance);
-        if (t == c) return att;
+        if (heroChance(Integer(att), kWeapons[0].att, lizard.def) == c) return att;
     }
     return -1;
 }
 int defenseFor(Integer c) {
     const MonsterKind& eagle = foeRow("Demon Eagle", 1);
     for (int def = 1; def < 500; ++def) {
-        Integer t = nearest(double(eagle.att) * kMonsterAttFactor - def / kHeroDefDivisor);
-        t = std::clamp(t, kMinChance, kMaxChance);
-        if (t == c) return def;
+        if (monsterChance(eagle.att, Integer(def)) == c) return def;
     }
     return -1;
 }
