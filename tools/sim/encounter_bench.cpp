@@ -6,12 +6,10 @@
 #include <string>
 
 #include "dungeon/encounter_table.h"
-#include "shell/game.h"
+#include "shell/game_session.h"
 #include "shell/roster.h"
 #include "shell/version.h"
-#include "ui/headless/headless_host.h"
-#include "ui/random.h"
-#include "ui/runtime.h"
+#include "tools/sim/player.h"
 
 namespace vandrosk {
 
@@ -139,18 +137,15 @@ double expectedShare(int outcome, int level) {
 }
 
 EncounterTally countEncounters(int level, long checks, std::uint64_t seed) {
-    ui::SeededRandom random(seed);
-    ui::Runtime runtime(random);
-    ui::HeadlessHost host(runtime);
-    Game game(runtime);
+    GameSession session(seed);
+    ui::Runtime& runtime = session.runtime;
+    ui::HeadlessHost& host = session.host;
+    Game& game = session.game;
     GameState& s = game.state;
     // The hero as Start Game leaves it with the dagger bought.
     s.intVersion = kVersion;
-    s.intStr = s.intAtt = s.intDef = 5;
-    s.intMyMax = 15;
-    s.intHerbs = 2;
+    player::newHero(s, 1);
     s.intCash = 1200;
-    s.intSwords = 1;
     runtime.dispatch([&] {
         game.Form1.show();
         if (level == 2) game.Form1.hydraKilled();

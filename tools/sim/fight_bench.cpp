@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "combat/fight_tables.h"
-#include "shell/game.h"
-#include "ui/headless/headless_host.h"
-#include "ui/random.h"
-#include "ui/runtime.h"
+#include "shell/game_session.h"
+#include "tools/sim/player.h"
 
 namespace vandrosk {
 
@@ -21,27 +19,12 @@ namespace {
 constexpr std::int64_t kLook = 100;               // ms between two looks of the player
 constexpr std::int64_t kGiveUp = 30 * 60 * 1000;  // a fight still on after half an hour is a draw
 
-const char* kWeaponNames[] = {"dagger",   "crystal",     "darkness",
-                              "colossus", "bloodholder", "crossbow"};
-
 enum class Result { Won, Lost, Draw };
-
-// The hero as a new game outfits it, with the weapon given.
-void outfit(GameState& s, Integer weapon) {
-    s.intStr = s.intAtt = s.intDef = 5;
-    s.intMyMax = s.intMyCur = 15;
-    s.intHerbs = 2;
-    s.intKinga = 0;
-    s.intSwords = weapon;
-    s.intPara = 0;
-    s.intBoss = 0;
-}
 
 class Arena {
   public:
-    explicit Arena(std::uint64_t seed)
-        : random_(seed), runtime_(random_), host_(runtime_), game_(runtime_) {
-        outfit(game_.state, 1);
+    explicit Arena(std::uint64_t seed) : session_(seed) {
+        player::newHero(game_.state, 1);
         runtime_.dispatch([this] { game_.Form1.show(); });
     }
 
@@ -50,7 +33,7 @@ class Arena {
     // while paralysed, and otherwise attacks.
     Result fight(const MonsterKind& foe, Integer level, Integer weapon, double& seconds) {
         GameState& s = game_.state;
-        outfit(s, weapon);
+        player::newHero(s, weapon);
         game_.fight.intDefending = 0;
         s.intLevel = level;
         s.intFighter = foe.numbers[0];
@@ -77,9 +60,7 @@ class Arena {
                 runtime_.click(c.Command1);
                 break;
             }
-            if (c.Timer1.enabled() || c.Timer2.enabled() || c.Timer4.enabled() ||
-                c.Timer5.enabled())
-                continue;
+            if (player::anyoneActs(c)) continue;
             if (s.intPara == 1) {
                 runtime_.click(c.skip);
             } else if (s.intMyCur * 3 < s.intMyMax && s.intHerbs > 0) {
@@ -96,10 +77,10 @@ class Arena {
     }
 
   private:
-    SeededRandom random_;
-    Runtime runtime_;
-    HeadlessHost host_;
-    Game game_;
+    GameSession session_;
+    Runtime& runtime_{session_.runtime};
+    HeadlessHost& host_{session_.host};
+    Game& game_{session_.game};
 };
 
 }  // namespace
@@ -111,7 +92,7 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed) {
     char line[400];
     std::snprintf(line, sizeof line, "%-22s", "hero's wins (%)");
     out << line;
-    for (const char* w : kWeaponNames) {
+    for (const char* w : player::kWeaponNames) {
         std::snprintf(line, sizeof line, " %11s", w);
         out << line;
     }

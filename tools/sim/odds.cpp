@@ -13,6 +13,7 @@
 #include "outfit/shop_tables.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/play_bot.h"
+#include "tools/sim/player.h"
 #include "tools/sim/script_driver.h"
 
 namespace vandrosk::sim {
@@ -248,8 +249,7 @@ class Rig {
 
     bool busy() {
         FightControls* c = g.Form3.peek();
-        return c && (c->Timer1.enabled() || c->Timer2.enabled() || c->Timer4.enabled() ||
-                     c->Timer5.enabled());
+        return c && player::anyoneActs(*c);
     }
     // Until neither side acts. A won fight counts as idle: a flinch that the kill left waiting
     // for the boss's idle frame may tick on for ever.

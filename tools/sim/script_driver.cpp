@@ -75,8 +75,7 @@ constexpr long kMaxTwips = 10'000'000;         // some 17 m of screen: far past 
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), runtime_(random_), host_(runtime_), game_(runtime_) {
+ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
     host_.onBox = [this](const std::string& text, const std::string& title, Answer a) {
         out_ << "box \"" << text << "\" \"" << title << "\" -> " << ui::text(a) << '\n';
     };

@@ -5,10 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/game.h"
-#include "ui/headless/headless_host.h"
-#include "ui/random.h"
-#include "ui/runtime.h"
+#include "shell/game_session.h"
 
 namespace vandrosk {
 
@@ -21,6 +18,7 @@ class ScriptDriver {
     // Runs one line (numbered for messages). Returns -1 to go on, or the exit status.
     int line(const std::string& text, int number);
 
+    GameSession& session() { return session_; }
     Game& game() { return game_; }
     ui::HeadlessHost& host() { return host_; }
     ui::ScriptedRandom& random() { return random_; }
@@ -38,10 +36,11 @@ class ScriptDriver {
 
     std::ostream& out_;
     std::ostream& err_;
-    ui::ScriptedRandom random_;
-    ui::Runtime runtime_;
-    ui::HeadlessHost host_;
-    Game game_;
+    GameSession session_;
+    ui::ScriptedRandom& random_{session_.random};
+    ui::Runtime& runtime_{session_.runtime};
+    ui::HeadlessHost& host_{session_.host};
+    Game& game_{session_.game};
     bool endReported_ = false;
 };
 
