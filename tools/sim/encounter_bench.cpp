@@ -9,6 +9,7 @@
 #include "shell/game_session.h"
 #include "shell/roster.h"
 #include "shell/version.h"
+#include "tools/sim/cli.h"
 #include "tools/sim/player.h"
 
 namespace vandrosk {
@@ -196,13 +197,43 @@ EncounterTally countEncounters(int level, long checks, std::uint64_t seed) {
     return tally;
 }
 
-int encounterBench(std::ostream& out, long checks, std::uint64_t seed) {
+int encounterBench(std::ostream& out, long checks, std::uint64_t seed, bool json) {
     const long first = checks / 2;
     const EncounterTally tallies[2] = {countEncounters(1, first, seed),
                                        countEncounters(2, checks - first, seed + 1)};
     const double seconds = tallies[0].seconds + tallies[1].seconds;
     const double rate = seconds > 0 ? checks / seconds : 0;
-    char line[160];
+    char line[200];
+    if (json) {
+        std::snprintf(line, sizeof line,
+                      "{\"mode\":\"encounters\",\"seed\":%llu,\"checks\":%ld,\"seconds\":%.3f,"
+                      "\"checks_per_second\":%.0f,\"levels\":[",
+                      static_cast<unsigned long long>(seed), checks, seconds, rate);
+        out << line;
+        for (int level = 1; level <= 2; ++level) {
+            const EncounterTally& t = tallies[level - 1];
+            const int monFin = level == 2 ? kLevel2MonFin : kLevel1MonFin;
+            const double n = t.checks > 0 ? double(t.checks) : 1.0;
+            out << (level > 1 ? "," : "") << "{\"level\":" << level << ",\"intMonFin\":" << monFin
+                << ",\"checks\":" << t.checks << ",\"outcomes\":[";
+            for (int o = 0; o < outcomeCount(); ++o) {
+                std::snprintf(line, sizeof line,
+                              "%s{\"outcome\":%s,\"count\":%ld,\"share\":%.6g,\"expected\":%.6g}",
+                              o ? "," : "", sim::jsonText(outcomeName(o)).c_str(), t.counts[o],
+                              t.counts[o] / n, expectedShare(o, level));
+                out << line;
+            }
+            long inner = 0;
+            for (int v = 3; v <= monFin + 1; ++v)
+                inner += t.rolls[v];
+            std::snprintf(line, sizeof line,
+                          "],\"roll_low\":%ld,\"roll_high\":%ld,\"rolls_inner\":%ld}", t.rolls[2],
+                          t.rolls[monFin + 2], inner);
+            out << line;
+        }
+        out << "]}\n";
+        return 0;
+    }
     std::snprintf(line, sizeof line,
                   "%ld encounter checks (seed %llu) in %.3f s of wall time: %.0f checks per "
                   "second (target 200000: %s)\n",

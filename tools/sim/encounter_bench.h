@@ -34,8 +34,9 @@ struct EncounterTally {
 // for the door watch and the check to tick, and the end of any notice it opened.
 EncounterTally countEncounters(int level, long checks, std::uint64_t seed);
 
-// `vandrosk-sim encounters [N] [SEED]`: N checks, half on each level; prints the rate and the
-// measured share of each outcome beside its expected share. Returns the exit status.
-int encounterBench(std::ostream& out, long checks, std::uint64_t seed);
+// `vandrosk-sim encounters -n N --seed S`: N checks, half on each level; prints the rate and
+// the measured share of each outcome beside its expected share, as text or one JSON object.
+// Returns the exit status.
+int encounterBench(std::ostream& out, long checks, std::uint64_t seed, bool json = false);
 
 }  // namespace vandrosk

@@ -8,6 +8,7 @@
 
 #include "combat/fight_tables.h"
 #include "shell/game_session.h"
+#include "tools/sim/cli.h"
 #include "tools/sim/player.h"
 
 namespace vandrosk {
@@ -85,11 +86,59 @@ class Arena {
 
 }  // namespace
 
-int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed) {
+int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool json) {
     Arena arena(seed);
     long fights = 0, won = 0, draws = 0;
     double virtualSeconds = 0;
+    constexpr int kWeapons = int(std::size(player::kWeaponNames));
+    struct Row {
+        const MonsterKind* foe;
+        Integer level;
+        double wins[kWeapons];  // percent
+    };
+    std::vector<Row> rows;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const MonsterKind& foe : kRoster) {
+        Row row{&foe, Integer(foe.level != 0 ? foe.level : foe.boss == 1 ? 1 : 2), {}};
+        for (Integer weapon = 1; weapon <= kWeapons; ++weapon) {
+            long wins = 0;
+            for (long i = 0; i < fightsPerPair; ++i) {
+                const Result r = arena.fight(foe, row.level, weapon, virtualSeconds);
+                wins += r == Result::Won;
+                draws += r == Result::Draw;
+                ++fights;
+            }
+            won += wins;
+            row.wins[weapon - 1] = 100.0 * wins / fightsPerPair;
+        }
+        rows.push_back(row);
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double average = fights ? virtualSeconds / fights : 0.0;
+    const double rate = wall > 0 ? fights / wall : 0.0;
     char line[400];
+    if (json) {
+        std::snprintf(line, sizeof line,
+                      "{\"mode\":\"fights\",\"seed\":%llu,\"fights_per_pair\":%ld,\"fights\":%ld,"
+                      "\"won\":%ld,\"undecided\":%ld,\"average_fight_seconds\":%.3f,"
+                      "\"seconds\":%.3f,\"fights_per_second\":%.0f,\"monsters\":[",
+                      static_cast<unsigned long long>(seed), fightsPerPair, fights, won, draws,
+                      average, wall, rate);
+        out << line;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            out << (r ? "," : "") << "{\"name\":" << sim::jsonText(rows[r].foe->name)
+                << ",\"level\":" << rows[r].level << ",\"wins_percent\":{";
+            for (int w = 0; w < kWeapons; ++w) {
+                std::snprintf(line, sizeof line, "%s\"%s\":%.1f", w ? "," : "",
+                              player::kWeaponNames[w], rows[r].wins[w]);
+                out << line;
+            }
+            out << "}}";
+        }
+        out << "]}\n";
+        return 0;
+    }
     std::snprintf(line, sizeof line, "%-22s", "hero's wins (%)");
     out << line;
     for (const char* w : player::kWeaponNames) {
@@ -97,33 +146,20 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed) {
         out << line;
     }
     out << '\n';
-    const auto t0 = std::chrono::steady_clock::now();
-    for (const MonsterKind& foe : kRoster) {
-        const Integer level = foe.level != 0 ? foe.level : foe.boss == 1 ? 1 : 2;
-        std::snprintf(line, sizeof line, "%-18s L%d ", foe.name, level);
+    for (const Row& row : rows) {
+        std::snprintf(line, sizeof line, "%-18s L%d ", row.foe->name, row.level);
         out << line;
-        for (Integer weapon = 1; weapon <= 6; ++weapon) {
-            long wins = 0;
-            for (long i = 0; i < fightsPerPair; ++i) {
-                const Result r = arena.fight(foe, level, weapon, virtualSeconds);
-                wins += r == Result::Won;
-                draws += r == Result::Draw;
-                ++fights;
-            }
-            won += wins;
-            std::snprintf(line, sizeof line, " %11.1f", 100.0 * wins / fightsPerPair);
+        for (double w : row.wins) {
+            std::snprintf(line, sizeof line, " %11.1f", w);
             out << line;
         }
         out << '\n';
     }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::snprintf(line, sizeof line,
                   "fights: %ld (%ld won, %ld undecided after 30 min)\n"
                   "average fight: %.1f virtual seconds\n"
                   "speed: %.0f fights per wall second (%.2f s in all)\n",
-                  fights, won, draws, fights ? virtualSeconds / fights : 0.0,
-                  wall > 0 ? fights / wall : 0.0, wall);
+                  fights, won, draws, average, rate, wall);
     out << line;
     return 0;
 }
