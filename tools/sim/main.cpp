@@ -35,6 +35,7 @@ int scriptMode(const std::vector<std::string>& args) {
         std::cout << "usage: vandrosk-sim script [FILE]\n"
                      "Runs the real game on virtual time, one driver command a line, from FILE or\n"
                      "standard input. Exit status: 0 done, 1 a failed expect, 2 bad input.\n";
+        vandrosk::ScriptDriver::help(std::cout);
         return 0;
     }
     vandrosk::ScriptDriver driver(std::cout, std::cerr);

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/game_session.h"
 
@@ -26,7 +27,17 @@ class ScriptDriver {
     // The value of X as `print` shows it; false with a reason when X names nothing known.
     bool valueOf(const std::string& x, std::string& out, std::string& why);
 
+    // The commands, one a line with their arguments and what they do.
+    static void help(std::ostream& out);
+
   private:
+    using Words = std::vector<std::string>;
+    struct Command;
+    static const std::vector<Command>& commands();
+    static const Command& command(const std::string& name);
+    int pointAt(const std::string& target, bool click, int number);
+    int reshape(const Words& w, bool resize, int number);
+    int advance(const Words& w, bool step, int number);
     int fail(int number, const std::string& what);
     ui::Screen* screenNamed(const std::string& name);
     // Resolves "Form6.Option1(3)"; returns false with a reason when nothing of that name exists.
