@@ -217,9 +217,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
              d.random_.seed(n);
              return -1;
          }},
-        {"random", "[V...]",
-         "queue values in [0, 1) for the next draws; after them the seeded generator; alone, "
-         "empty the queue",
+        {"random", "[V...]", "queue draws in [0, 1), then the seeded ones; alone, empty the queue",
          1, kAny,
          [](ScriptDriver& d, const Words& w, const std::string&, int number) {
              if (w.size() == 1) {
@@ -270,8 +268,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
              d.runtime_.closeRequested(*s);
              return -1;
          }},
-        {"resize", "SCREEN WIDTH HEIGHT",
-         "the player resizes the window (outer size, frame included), in twips", 4, 4,
+        {"resize", "SCREEN WIDTH HEIGHT", "the player resizes the window (outer size), in twips", 4,
+         4,
          [](ScriptDriver& d, const Words& w, const std::string&, int number) {
              return d.reshape(w, true, number);
          }},
@@ -279,8 +277,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          [](ScriptDriver& d, const Words& w, const std::string&, int number) {
              return d.reshape(w, false, number);
          }},
-        {"answer", "Yes|No|OK [after MS]",
-         "the answer to the next message box, after that many ms with the box open", 2, 4,
+        {"answer", "Yes|No|OK [after MS]", "the answer to the next message box, after MS", 2, 4,
          [](ScriptDriver& d, const Words& w, const std::string&, int number) {
              long long after = 0;
              if (!(w.size() == 2 || (w.size() == 4 && w[2] == "after")))
