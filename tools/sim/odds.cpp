@@ -316,9 +316,7 @@ class Rig {
     // Walks to the door, winning the fights on the way, until the boss's fight opens.
     void toBoss() {
         while (alive()) {
-            const Control* door = g.Form1.find("door");
-            const double doorX = door->left() + door->width() / 2.0;
-            step(s.IntX > doorX + 250 ? 'a' : s.IntX < doorX - 250 ? 'd' : 'w');
+            step(player::keyTowardDoor(g));
             if (!afterNotice()) continue;
             if (s.intBoss != 0) return;
             win();

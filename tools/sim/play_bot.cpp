@@ -224,15 +224,7 @@ GameResult playGame(const Loadout& loadout, const Strategy& strategy, std::uint6
         }
 
         if (g.Form1.visible() && g.Form1.enabled()) {
-            // Toward the door in the middle of the top wall: along the bottom first, then up.
-            const Control* door = Hands::find(g.Form1, "door");
-            const double doorX = door ? door->left() + door->width() / 2.0 : 0;
-            int ch = 'w';
-            if (s.IntX > doorX + 250)
-                ch = 'a';
-            else if (s.IntX < doorX - 250)
-                ch = 'd';
-            if (hands.key(g.Form1, ch)) ++r.steps;
+            if (hands.key(g.Form1, player::keyTowardDoor(g))) ++r.steps;
             host.wait(1);  // the door watch and the encounter check
             continue;
         }

@@ -16,4 +16,13 @@ bool anyoneActs(const FightControls& c) {
     return c.Timer1.enabled() || c.Timer2.enabled() || c.Timer4.enabled() || c.Timer5.enabled();
 }
 
+int keyTowardDoor(Game& g) {
+    const ui::Control* door = g.Form1.find("door");
+    const double doorX = door ? door->left() + door->width() / 2.0 : 0;
+    const GameState& s = g.state;
+    if (s.IntX > doorX + 250) return 'a';
+    if (s.IntX < doorX - 250) return 'd';
+    return 'w';
+}
+
 }  // namespace vandrosk::player

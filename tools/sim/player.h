@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/fight_screen.h"
+#include "shell/game.h"
 #include "shell/game_state.h"
 
 namespace vandrosk::player {
@@ -18,5 +19,9 @@ void newHero(GameState& s, Integer weapon);
 
 // Whether a fighter acts: the hero's swing or strike, a flinch, or the monster's turn.
 bool anyoneActs(const FightControls& c);
+
+// The key that walks the hero toward the door in the middle of the top wall: along the bottom
+// first ('a' or 'd'), then up ('w').
+int keyTowardDoor(Game& g);
 
 }  // namespace vandrosk::player
