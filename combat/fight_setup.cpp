@@ -191,14 +191,15 @@ void FightScreen::load() {
     }
     const MonsterKind* row = currentMonster();
     if (!row) return;
+    const MonsterLevel& strength = *levelOf(*row, s_.intLevel);
     c.enemypic.setPicture(c.store(row->picture)->picture());
     // The bosses' hit points are fixed; the others are rolled.
-    f_.intMonMax =
-        row->span > 0 ? nearest(game_.runtime.rnd() * row->span + row->base) : nearest(row->base);
+    f_.intMonMax = strength.span > 0 ? nearest(game_.runtime.rnd() * strength.span + strength.base)
+                                     : nearest(strength.base);
     f_.intMonCur = f_.intMonMax;
-    f_.intMonDef = row->def;
-    f_.intMonStr = row->str;
-    f_.intMonAtt = row->att;
+    f_.intMonDef = strength.def;
+    f_.intMonStr = strength.str;
+    f_.intMonAtt = strength.att;
     if (const BossRow* boss = bossOf(row->boss)) {
         if (boss->raise != 0) c.enemypic.setTop(c.enemypic.top() - boss->raise);
         if (boss->ownsIntBoss) s_.intBoss = row->boss;

@@ -1,8 +1,8 @@
-// The roster of monsters: one row per kind of monster and level. The dungeon reads it for the
-// encounter numbers and the notice, the fight for the pictures, hit points, factors and boss,
-// and the simulator for all of it. Everything else about a monster (the encounter table, the
-// notice's and the fight's picture stores, the flinch) is derived from its row, so a new
-// ordinary monster is one row here plus its pictures in assets/.
+// The roster of monsters: one row per kind of monster. The dungeon reads it for the encounter
+// numbers and the notice, the fight for the pictures, the hit points and factors of each level
+// and the boss kind, and the simulator for all of it. Everything else about a monster (the
+// encounter table, the notice's and the fight's picture stores, the flinch) is derived from its
+// row, so a new ordinary monster is one row here plus its pictures in assets/.
 #pragma once
 
 #include <array>
@@ -27,18 +27,25 @@ struct StoreArt {
     ui::PictureDesign picture;
 };
 
+// A kind on a level it lives on: its starting hit points (Rnd x span + base, rounded; without a
+// span, fixed) and its factors there.
+inline constexpr ui::Integer kAnyLevel = -1;
+struct MonsterLevel {
+    ui::Integer level;  // 1 or 2, or kAnyLevel; 0 marks an unused place
+    double span, base;
+    float def, str, att;
+};
+
 struct MonsterKind {
     std::array<ui::Integer, 3> numbers;  // encounter numbers of the kind (0 fills the group)
-    ui::Integer level;                   // 1 or 2; 0 for any level
     const char* name;                    // as the tools name it
-    const char* family;                  // the kind whatever the level, as the tools count it
-    const char* notice;                  // the encounter notice's text
-    StoreArt noticeArt;                  // the notice's picture store
+    const char* family;  // the kinds that share the numbers, one per level, as the tools count them
+    const char* notice;  // the encounter notice's text
+    StoreArt noticeArt;  // the notice's picture store
     const char* picture;                 // the fight's store and asset of the monster ...
     const char* hit;                     // ... and of the monster hit
     int width, height;                   // their natural size in pixels
-    double span, base;                   // starting hit points: Rnd x span + base, rounded
-    float def, str, att;
+    std::array<MonsterLevel, 2> levels;  // the levels it lives on, with its strength there
     ui::Integer boss;  // 0 an ordinary monster, else the boss kind (intBoss): 1 Hydra, 2 Chaos
     FlinchExtra flinch;
     ui::Single widen;  // how much wider the notice shows the picture
@@ -46,7 +53,6 @@ struct MonsterKind {
 
 inline constexpr MonsterKind kRoster[] = {
     {.numbers = {3, 15, 25},
-     .level = 1,
      .name = "green lizard",
      .family = "lizard kind",
      .notice = "You were attacked by a green lizard!!",
@@ -55,16 +61,11 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "lizard1hit",
      .width = 80,
      .height = 80,
-     .span = 5,
-     .base = 12,
-     .def = 1.7f,
-     .str = 2.1f,
-     .att = 2.8f,
+     .levels = {{{1, 5, 12, 1.7f, 2.1f, 2.8f}}},
      .boss = 0,
      .flinch = FlinchExtra::None,
      .widen = 0},
     {.numbers = {3, 15, 25},
-     .level = 2,
      .name = "dark lizard",
      .family = "lizard kind",
      .notice = "You were attacked by a dark lizard!!",
@@ -73,16 +74,11 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "darklizardhit",
      .width = 80,
      .height = 80,
-     .span = 8,
-     .base = 20,
-     .def = 4.8f,
-     .str = 5.0f,
-     .att = 6.0f,
+     .levels = {{{2, 8, 20, 4.8f, 5.0f, 6.0f}}},
      .boss = 0,
      .flinch = FlinchExtra::None,
      .widen = 0},
     {.numbers = {12, 34, 0},
-     .level = 1,
      .name = "Demon Eagle",
      .family = "eagle kind",
      .notice = "You were attacked by a Demon Eagle!!",
@@ -91,16 +87,11 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "eagle1hit",
      .width = 115,
      .height = 112,
-     .span = 5,
-     .base = 16,
-     .def = 2.2f,
-     .str = 2.9f,
-     .att = 3.4f,
+     .levels = {{{1, 5, 16, 2.2f, 2.9f, 3.4f}}},
      .boss = 0,
      .flinch = FlinchExtra::None,
      .widen = 0},
     {.numbers = {12, 34, 0},
-     .level = 2,
      .name = "Gray Demon Eagle",
      .family = "eagle kind",
      .notice = "You were attacked by a Gray Demon Eagle!!",
@@ -109,16 +100,11 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "grayeaglehit",
      .width = 115,
      .height = 112,
-     .span = 15,
-     .base = 20,
-     .def = 7.0f,
-     .str = 6.0f,
-     .att = 7.0f,
+     .levels = {{{2, 15, 20, 7.0f, 6.0f, 7.0f}}},
      .boss = 0,
      .flinch = FlinchExtra::None,
      .widen = 0},
     {.numbers = {45, 56, 0},
-     .level = 1,
      .name = "Giant Slug",
      .family = "Giant Slug",
      .notice = "You were attacked by a Giant Slug!!",
@@ -127,34 +113,11 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "slughit",
      .width = 200,
      .height = 180,
-     .span = 10,
-     .base = 26,
-     .def = 7.8f,
-     .str = 14.7f,
-     .att = 1.7f,
-     .boss = 0,
-     .flinch = FlinchExtra::ClearHurt,
-     .widen = 0},
-    {.numbers = {45, 56, 0},
-     .level = 2,
-     .name = "Giant Slug",
-     .family = "Giant Slug",
-     .notice = "You were attacked by a Giant Slug!!",
-     .noticeArt = {"slug", {"slug_notice", 200, 180}},
-     .picture = "slug",
-     .hit = "slughit",
-     .width = 200,
-     .height = 180,
-     .span = 20,
-     .base = 35,
-     .def = 10.0f,
-     .str = 18.0f,
-     .att = 3.1f,
+     .levels = {{{1, 10, 26, 7.8f, 14.7f, 1.7f}, {2, 20, 35, 10.0f, 18.0f, 3.1f}}},
      .boss = 0,
      .flinch = FlinchExtra::ClearHurt,
      .widen = 0},
     {.numbers = {92, 0, 0},
-     .level = 1,
      .name = "Poisoned Lizard",
      .family = "Poisoned Lizard",
      .notice = "You were attacked by a Poisoned Lizard!!",
@@ -163,35 +126,12 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "lizard2hit",
      .width = 128,
      .height = 109,
-     .span = 6,
-     .base = 22,
-     .def = 6.1f,
-     .str = 8.7f,
-     .att = 4.2f,
+     .levels = {{{1, 6, 22, 6.1f, 8.7f, 4.2f}, {2, 10, 30, 7.0f, 9.7f, 5.6f}}},
      .boss = 0,
      .flinch = FlinchExtra::ClearHurt,
      .widen = 0},
-    {.numbers = {92, 0, 0},
-     .level = 2,
-     .name = "Poisoned Lizard",
-     .family = "Poisoned Lizard",
-     .notice = "You were attacked by a Poisoned Lizard!!",
-     .noticeArt = {"lizard2", {"lizard2", 128, 109}},
-     .picture = "lizard2",
-     .hit = "lizard2hit",
-     .width = 128,
-     .height = 109,
-     .span = 10,
-     .base = 30,
-     .def = 7.0f,
-     .str = 9.7f,
-     .att = 5.6f,
-     .boss = 0,
-     .flinch = FlinchExtra::ClearHurt,
-     .widen = 0},
-    // Level 0: the encounter roll brings 233 and 243 on level 2 only.
+    // Of any level: the encounter roll brings 233 and 243 on level 2 only.
     {.numbers = {233, 243, 0},
-     .level = 0,
      .name = "Infested Beast",
      .family = "Infested Beast",
      .notice = "You were attacked by a Infested Beast!!",
@@ -200,11 +140,7 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "infestedbeasthit",
      .width = 173,
      .height = 187,
-     .span = 20,
-     .base = 30,
-     .def = 7.0f,
-     .str = 11.0f,
-     .att = 7.0f,
+     .levels = {{{kAnyLevel, 20, 30, 7.0f, 11.0f, 7.0f}}},
      .boss = 0,
      .flinch = FlinchExtra::ClearHurt,
      .widen = 0},
@@ -212,7 +148,6 @@ inline constexpr MonsterKind kRoster[] = {
     // flag is the boss kind); their hit points are fixed. What else differs on their turn is
     // in the fight's boss table (combat/fight_tables.h).
     {.numbers = {500, 0, 0},
-     .level = 0,
      .name = "Hydra",
      .family = "boss",
      .notice = "Level 1 Boss - Hydra",
@@ -221,17 +156,12 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "hydrahit",
      .width = 250,
      .height = 250,
-     .span = 0,
-     .base = 85,
-     .def = 12.4f,
-     .str = 12.0f,
-     .att = 13.3f,
+     .levels = {{{kAnyLevel, 0, 85, 12.4f, 12.0f, 13.3f}}},
      .boss = 1,
      .flinch = FlinchExtra::Idle,
      .widen = 100},
     // The notice shows Captain Chaos's standing picture, the same file the fight shows.
     {.numbers = {600, 0, 0},
-     .level = 0,
      .name = "Captain Chaos",
      .family = "boss",
      .notice = "Level 2 Boss - Captain Chaos",
@@ -240,11 +170,7 @@ inline constexpr MonsterKind kRoster[] = {
      .hit = "chaoshit",
      .width = 145,
      .height = 174,
-     .span = 0,
-     .base = 150,
-     .def = 17.0f,
-     .str = 18.0f,
-     .att = 17.0f,
+     .levels = {{{kAnyLevel, 0, 150, 17.0f, 18.0f, 17.0f}}},
      .boss = 2,
      .flinch = FlinchExtra::Idle,
      .widen = 0},
@@ -261,9 +187,16 @@ constexpr bool sameName(const char* a, const char* b) {
     return std::string_view(a) == std::string_view(b);
 }
 
-// Whether a kind lives on a level (a row without a level fits any).
+// A kind's hit points and factors on a level, or null where it does not live.
+constexpr const MonsterLevel* levelOf(const MonsterKind& kind, ui::Integer level) {
+    for (const MonsterLevel& l : kind.levels)
+        if (l.level != 0 && (l.level == kAnyLevel || l.level == level)) return &l;
+    return nullptr;
+}
+
+// Whether a kind lives on a level.
 constexpr bool onLevel(const MonsterKind& kind, ui::Integer level) {
-    return kind.level == 0 || kind.level == level;
+    return levelOf(kind, level) != nullptr;
 }
 
 // Whether any kind of monster answers to this encounter number.

@@ -98,21 +98,28 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
     };
     std::vector<Row> rows;
     const auto t0 = std::chrono::steady_clock::now();
-    for (const MonsterKind& foe : kRoster) {
-        Row row{&foe, Integer(foe.level != 0 ? foe.level : foe.boss == 1 ? 1 : 2), {}};
-        for (Integer weapon = 1; weapon <= kWeapons; ++weapon) {
-            long wins = 0;
-            for (long i = 0; i < fightsPerPair; ++i) {
-                const Result r = arena.fight(foe, row.level, weapon, virtualSeconds);
-                wins += r == Result::Won;
-                draws += r == Result::Draw;
-                ++fights;
+    for (const MonsterKind& foe : kRoster)
+        for (const MonsterLevel& strength : foe.levels) {
+            if (strength.level == 0) continue;
+            // A kind of any level is fought where it comes: the Hydra on level 1, the others on 2.
+            Row row{&foe,
+                    Integer(strength.level != kAnyLevel ? strength.level
+                            : foe.boss == 1             ? 1
+                                                        : 2),
+                    {}};
+            for (Integer weapon = 1; weapon <= kWeapons; ++weapon) {
+                long wins = 0;
+                for (long i = 0; i < fightsPerPair; ++i) {
+                    const Result r = arena.fight(foe, row.level, weapon, virtualSeconds);
+                    wins += r == Result::Won;
+                    draws += r == Result::Draw;
+                    ++fights;
+                }
+                won += wins;
+                row.wins[weapon - 1] = 100.0 * wins / fightsPerPair;
             }
-            won += wins;
-            row.wins[weapon - 1] = 100.0 * wins / fightsPerPair;
+            rows.push_back(row);
         }
-        rows.push_back(row);
-    }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double average = fights ? virtualSeconds / fights : 0.0;
