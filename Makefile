@@ -6,6 +6,8 @@
 #   make screenshots  the README's pictures, taken from the real game (docs/*.png)
 #   make test-asan    the core's tests under the sanitizers
 #   make bench        speed and memory figures
+#   make monkey-long  the monkey at length: 100,000,000 plain events and 20,000,000 under the
+#                     sanitizers, each on four seeds (minutes; see tools/sim/monkey_long.sh)
 #   make fuzz         the script driver under libFuzzer for FUZZ_SECONDS
 # CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 BUILD       ?= build
@@ -27,7 +29,7 @@ FUZZ_PACKAGES    := clang libfuzzer-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test test-asan build package screenshots deps deps-test deps-package deps-ci bench fuzz \
-        format clean
+        monkey-long format clean
 
 # Installs the packages that are not there yet (apt-get update first), and nothing else.
 define install
@@ -95,6 +97,15 @@ fuzz: deps
 
 bench: deps-test build
 	bench/run_all.sh $(BUILD)
+
+# The monkey at length, as a benchmark: the plain vandrosk-sim of $(BUILD) and the one of the
+# `asan` preset (ASan and UBSan), each on four seeds; MONKEY_EVENTS, MONKEY_ASAN_EVENTS,
+# MONKEY_SEEDS and MONKEY_ASAN_SEEDS change the counts and the seeds.
+monkey-long: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vandrosk-sim
+	cmake --preset asan $(CMAKE_ARGS)
+	cmake --build --preset asan -j $(JOBS) --target vandrosk-sim
+	MONKEY_JOBS=$(JOBS) tools/sim/monkey_long.sh $(BUILD)/vandrosk-sim build-asan/vandrosk-sim
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -95,7 +95,7 @@ void FightScreen::kill(FightControls& c) {
     c.kingabut.setVisible(false);
     if (f_.intDefending == 1) {
         // Defend's raise given back, rounded: it may leave the defense changed for good.
-        s_.intDef = nearest(s_.intDef - f_.intDefSaved * kDefendRaise);
+        s_.intDef = nearest(s_.intDef - defendGiveBack(f_.intDefSaved));
         f_.intDefending = 0;
     }
     c.Command1.setVisible(true);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "ui/numbers.h"
 
@@ -97,6 +98,18 @@ inline Integer monsterChance(Single monAtt, Integer def) {
 // Defend raises the hero's defense by this part of it until the kill takes the same part of
 // the saved defense back; both are rounded, so the defense can change for good.
 inline constexpr double kDefendRaise = 0.3;
+
+// What the kill takes back of Defend's raise, given the defense Defend saved: 30 % of it, as
+// the raise added 30 %. Where the raise was cut short at the top of the Integer range (a
+// defense above 25,205 raised past 32767 stops there), only what the raise really put on is
+// taken back: 30 % would take more than was added and lose defense for good (26,005 went into
+// a fight and 24,966 came out). Below the ceiling nothing changes, rounding included.
+inline double defendGiveBack(Integer saved) {
+    constexpr double kCeiling = std::numeric_limits<Integer>::max();
+    const double raised = saved * kDefendRaise + saved;  // as Defend reckoned it
+    if (raised > kCeiling) return kCeiling - saved;
+    return saved * kDefendRaise;
+}
 
 // The first kinga of a fight weakens the monster's attack and strength by these factors.
 inline constexpr double kKingaAttWeakening = 0.9;

@@ -82,6 +82,11 @@ void FightScreen::itemClick() {
 
 void FightScreen::herbbutClick() {
     FightControls& c = ui();
+    // No herb left: nothing at all happens, whatever the button's state. The fight monitor
+    // disables the button only on its next tick, so a click can come first (the fight's first
+    // millisecond, or the status panel eating the last herb in the same millisecond); the count
+    // never goes below 0, which would leave the button enabled and every herb healing for good.
+    if (s_.intHerbs <= 0) return;
     if (c.Timer5.enabled() || c.Timer1.enabled()) {
         // Not now: the buttons go away and no herb is used.
         c.herbbut.setVisible(false);
@@ -103,6 +108,10 @@ void FightScreen::herbbutClick() {
 // The kinga potion: damage to the monster, a weakening once per fight, and a heal.
 void FightScreen::kingabutClick() {
     FightControls& c = ui();
+    // No potion left: nothing at all happens, whatever the button's state (the store may sell
+    // the last one back in the millisecond before the fight monitor disables the button). The
+    // count never goes below 0.
+    if (s_.intKinga <= 0) return;
     if (c.Timer1.enabled() || c.Timer5.enabled()) return;  // not now; the buttons stay
     Runtime& rt = game_.runtime;
     s_.intKinga = nearest(s_.intKinga - 1.0);

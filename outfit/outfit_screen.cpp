@@ -126,6 +126,11 @@ bool cashCanTake(double cash) {
     return cash <= std::numeric_limits<Integer>::max();
 }
 
+// Whether a stat, the herbs or the potions can hold this many: the top of the Integer range.
+bool countCanTake(double count) {
+    return count <= std::numeric_limits<Integer>::max();
+}
+
 }  // namespace
 
 OutfitControls::OutfitControls(Screen& s)
@@ -314,6 +319,10 @@ void OutfitScreen::load() {
 
 void OutfitScreen::buy(Integer& count, Integer price) {
     Integer& cash = game_.state.intCash;
+    // A stat, the herbs or the potions at the top of the Integer range cannot take one more: the
+    // purchase is refused and no cash is taken, as a sale whose money would not fit is refused.
+    // (Taking it would have charged $50 or $100 for nothing, the count staying at 32767.)
+    if (!countCanTake(double(count) + 1)) return;
     const Integer cashBefore = cash;
     const Integer countBefore = count;
     count = nearest(count + 1.0);

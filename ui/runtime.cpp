@@ -234,6 +234,22 @@ bool Runtime::closeRequested(Screen& s) {
     return true;
 }
 
+// A borderless window (the encounter notice, the status panel, the outfitting and fight screens)
+// has no title bar to drag and no frame to pull; a fixed frame (the game-over and what's-new
+// screens) has a title bar but cannot be resized. Left to a host, a resize of the borderless
+// fight screen to 0 x 0 would leave no button within reach: no player can do that.
+bool Runtime::moved(Screen& s, Single left, Single top) {
+    if (ended_ || !s.visible() || s.design().border == Border::None) return false;
+    s.hostMoved(left, top);
+    return true;
+}
+
+bool Runtime::resized(Screen& s, Single clientWidth, Single clientHeight) {
+    if (ended_ || !s.visible() || s.design().border != Border::Sizable) return false;
+    s.hostResized(clientWidth, clientHeight);
+    return true;
+}
+
 void Runtime::afterCloseByFrame() {
     // The game never leaves the player with hidden screens and no window to see.
     for (Screen* s : screens_)

@@ -104,6 +104,11 @@ class Runtime {
     bool mouseMove(Control& control);
     bool mouseMove(Screen& screen);
     bool closeRequested(Screen& screen);
+    // The player drags or resizes a visible window by its frame (sizes of the client area).
+    // Only a window with a sizable frame can be resized, and only one with a title bar can be
+    // moved; on any other window the frame offers neither, so nothing changes.
+    bool moved(Screen& screen, Single left, Single top);
+    bool resized(Screen& screen, Single clientWidth, Single clientHeight);
 
     // Change tracking for quiescence: controls, screens and timers mark their changes; the
     // game's own values, registered here, are compared with their last copies after each pump.

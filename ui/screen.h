@@ -106,8 +106,9 @@ class Screen {
     // The window's own close button. By default the window closes.
     virtual void closeRequested() { close(); }
 
-    // The player moved or resized the window (hosts call these; the game reads the new values
-    // from its next handler on). Sizes are of the client area.
+    // The player moved or resized the window (the runtime calls these when its rules let the
+    // move or resize through; the game reads the new values from its next handler on). Sizes
+    // are of the client area.
     void hostMoved(Single left, Single top);
     void hostResized(Single clientWidth, Single clientHeight);
 

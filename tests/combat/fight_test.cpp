@@ -288,13 +288,18 @@ std::string defend(int def, int raised, int restored) {
            std::to_string(restored) + "\nexpect intDefending 0\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Defend, FightCase,
-                         testing::Values(Case{"FiveToSixToFour", defend(5, 6, 4)},
-                                         Case{"SevenToNineToSeven", defend(7, 9, 7)},
-                                         Case{"FifteenToTwentyToSixteen", defend(15, 20, 16)}),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Defend, FightCase,
+    testing::Values(Case{"FiveToSixToFour", defend(5, 6, 4)},
+                    Case{"SevenToNineToSeven", defend(7, 9, 7)},
+                    Case{"FifteenToTwentyToSixteen", defend(15, 20, 16)},
+                    // Just below the ceiling: rounded as ever.
+                    Case{"JustBelowTheCeilingAsEver", defend(25205, 32766, 25204)},
+                    // Cut short at 32767: only what was added goes.
+                    Case{"CutShortAtTheCeiling", defend(25206, 32767, 25206)},
+                    Case{"FarPastTheCeiling", defend(26005, 32767, 26005)},
+                    Case{"AtTheCeiling", defend(32767, 32767, 32767)}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The Hydra and Captain Chaos: their moves, idle cycles and kills.
 INSTANTIATE_TEST_SUITE_P(
@@ -597,6 +602,35 @@ expect Form3.Command2.enabled false
 given intMonCur 0
 wait 1
 expect intDef 6
+expect intDefending 0
+)")) << rig.output();
+}
+
+// The same at the ceiling: the first raise, cut short at 32767, outlives the death; the second
+// adds nothing, so the kill takes nothing back and the defense stays at 32767, as a defense of 5
+// stays at 6 above.
+TEST(FightDeath, DefendCutShortAtTheCeilingOutlivesTheDeath) {
+    DungeonRig rig;
+    EXPECT_TRUE(rig.run(kLizard + R"(
+given intDef 26005
+given intMyCur 1
+click Form3.Command2
+expect intDef 32767
+random 0 0.5
+wait 1321
+expect Form8.visible true
+click Form8.Command1
+expect intDefending 1
+expect intDefSaved 26005
+expect intDef 32767
+)" + kLizard + R"(
+wait 1
+click Form3.Command2
+expect intDef 32767
+expect intDefSaved 32767
+given intMonCur 0
+wait 1
+expect intDef 32767
 expect intDefending 0
 )")) << rig.output();
 }

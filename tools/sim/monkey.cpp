@@ -11,6 +11,7 @@
 #include <random>
 
 #include "combat/fight_tables.h"
+#include "outfit/shop_tables.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/play_bot.h"
 #include "tools/sim/script_driver.h"
@@ -40,9 +41,41 @@ std::string number(double v) {
     return text(single(v));
 }
 
+// What the shop has sold so far, read before each event: the cash, and what it buys.
+struct Ledger {
+    Integer cash = 0;
+    Integer str = 0, att = 0, def = 0, hp = 0, herbs = 0, kinga = 0, bought = 0;
+    unsigned shopOpenings = 0;
+};
+
+Ledger ledgerOf(Game& g) {
+    const OutfitScreen& shop = g.Form6;
+    return {g.state.intCash,  shop.intShopStr,  shop.intShopAtt, shop.intShopDef, shop.intShopHp,
+            g.state.intHerbs, g.state.intKinga, shop.intBought,  shop.openCount};
+}
+
+// No purchase takes cash without adding what it bought: when an event lowered the cash, what
+// came in (stat points, herbs, potions, a dearer weapon) is worth at least what went. A new
+// outfitting (its Load sets the cash to the budget) is not a purchase.
+std::string unpaidPurchase(Game& g, const Ledger& before) {
+    const Ledger after = ledgerOf(g);
+    if (after.cash >= before.cash || after.shopOpenings != before.shopOpenings) return {};
+    const long spent = long{before.cash} - after.cash;
+    const long worth = (long{after.str} - before.str + after.att - before.att + after.def -
+                        before.def + after.hp - before.hp) *
+                           kStatPrice +
+                       (long{after.herbs} - before.herbs) * kHerbPrice +
+                       (long{after.kinga} - before.kinga) * kKingaPrice +
+                       weaponPrice(after.bought) - weaponPrice(before.bought);
+    if (worth >= spent) return {};
+    return "a purchase took cash for nothing: intCash " + std::to_string(before.cash) + " -> " +
+           std::to_string(after.cash) + " for goods worth $" + std::to_string(worth);
+}
+
 // The game's invariants, checked after every event; the empty text when all hold.
-std::string brokenInvariant(Game& g) {
+std::string brokenInvariant(Game& g, const Ledger& before) {
     const GameState& s = g.state;
+    if (std::string unpaid = unpaidPurchase(g, before); !unpaid.empty()) return unpaid;
     if (s.intHerbs < 0) return "herbs below 0: intHerbs = " + text(s.intHerbs);
     if (s.intKinga < 0) return "kinga potions below 0: intKinga = " + text(s.intKinga);
     if (s.intCash < 0) return "cash below 0: intCash = " + text(s.intCash);
@@ -91,9 +124,10 @@ class MonkeyGame {
     // Runs one line; returns the broken invariant, or the driver's refusal, if any.
     std::string run(const std::string& line) {
         lines_.push_back(line);
+        const Ledger before = ledgerOf(driver_.game());
         const int status = driver_.line(line, static_cast<int>(lines_.size()));
         if (status == 2) return "the driver refused '" + line + "'";
-        return brokenInvariant(driver_.game());
+        return brokenInvariant(driver_.game(), before);
     }
     Game& game() { return driver_.game(); }
     bool ended() { return driver_.game().runtime.ended(); }
@@ -213,12 +247,13 @@ bool fails(const std::vector<std::string>& lines, std::string& message) {
     ScriptDriver driver(sink, sink);
     int n = 0;
     for (const std::string& line : lines) {
+        const Ledger before = ledgerOf(driver.game());
         const int status = driver.line(line, ++n);
         if (status == 2) {
             message = "the driver refused '" + line + "'";
             return true;
         }
-        message = brokenInvariant(driver.game());
+        message = brokenInvariant(driver.game(), before);
         if (!message.empty()) return true;
     }
     return false;

@@ -386,13 +386,11 @@ int ScriptDriver::reshape(const Words& w, bool resize, int number) {
     if (resize && (a < f.width || b < f.height))
         return fail(number, "the outer size of " + s->name() + " is at least its frame, " +
                                 ui::text(f.width) + " x " + ui::text(f.height));
-    // Only a window on the desktop can be moved or resized by the player.
-    if (s->visible()) {
-        if (resize)
-            s->hostResized(single(a - f.width), single(b - f.height));
-        else
-            s->hostMoved(single(a), single(b));
-    }
+    // The runtime's rules: only a window on the desktop, and only by the frame it has.
+    if (resize)
+        runtime_.resized(*s, single(a - f.width), single(b - f.height));
+    else
+        runtime_.moved(*s, single(a), single(b));
     return -1;
 }
 

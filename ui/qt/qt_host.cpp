@@ -7,6 +7,7 @@
 
 #include "ui/qt/message_box.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/window_loss_watch.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -17,9 +18,11 @@ QtHost::QtHost(Runtime& runtime) : runtime_(runtime) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     clock_.start();
     pushLevel();
+    lossWatch_ = std::make_unique<WindowLossWatch>([this](WId id) { windowDestroyed(id); });
 }
 
 QtHost::~QtHost() {
+    lossWatch_.reset();
     if (runtime_.host() == this) runtime_.setHost(nullptr);
     levels_.clear();
     for (Entry& e : entries_) {
@@ -273,8 +276,10 @@ void QtHost::closeRequested(Screen& screen) {
 void QtHost::moved(Screen& screen, QPoint place) {
     if (finished_ || !catchUp()) return;
     const Single left = twipsOf(place.x()), top = twipsOf(place.y());
-    screen.hostMoved(left, top);
-    if (observer_ && screen.isOpen()) observer_->moved(screen, left, top);
+    // The runtime's rules: a window without a title bar keeps its place in the game whatever a
+    // window manager does with it (the real window is left where it is, not fought over).
+    const bool taken = runtime_.moved(screen, left, top);
+    if (taken && observer_) observer_->moved(screen, left, top);
     wake();
 }
 
@@ -282,9 +287,47 @@ void QtHost::resized(Screen& screen, QSize client) {
     if (finished_ || !catchUp()) return;
     const Single w = twipsOf(client.width());
     const Single h = twipsOf(client.height());
-    screen.hostResized(w, h);
-    if (observer_ && screen.isOpen()) observer_->resized(screen, w, h);
+    const bool taken = runtime_.resized(screen, w, h);
+    if (taken && observer_) observer_->resized(screen, w, h);
     wake();
+}
+
+// ---- Windows destroyed by another program ---------------------------------------------------
+
+void QtHost::windowDestroyed(WId id) {
+    if (finished_ || id == 0) return;
+    // Called from the window system's event handling: the game's part is queued, and dropped if
+    // the window goes first (the game closed it meanwhile).
+    for (Entry& e : entries_) {
+        if (!e.window || e.window->internalWinId() != id) continue;
+        Screen* screen = e.screen;
+        ScreenWindow* w = e.window;
+        QTimer::singleShot(0, w, [this, screen, w] {
+            if (window(*screen) == w) windowLost(*screen);
+        });
+        return;
+    }
+    for (const QPointer<QMessageBox>& box : boxes_) {
+        if (!box || box->internalWinId() != id) continue;
+        // A box that is gone is answered as an unanswered box is: OK, or No.
+        QMessageBox* b = box.data();
+        QTimer::singleShot(0, b, [b] { b->done(0); });
+        return;
+    }
+}
+
+void QtHost::windowLost(Screen& screen) {
+    if (finished_) return;
+    // The dead window is dropped. If the game keeps the screen shown (its close is refused, or
+    // does not close it), the next sync builds it a new window: never a game running on with
+    // nothing to see. If closing is what ends the game, the program ends as on the close button.
+    for (Entry& e : entries_)
+        if (e.screen == &screen && e.window) dispose(e);
+    if (!catchUp()) return;
+    wake();
+    const bool taken = runtime_.closeRequested(screen);
+    if (taken && observer_) observer_->closeRequested(screen);
+    afterInput();
 }
 
 // ---- Boxes and the end -----------------------------------------------------------------------

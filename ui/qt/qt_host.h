@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QTimer>
+#include <QWindow>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class QWidget;
 namespace ui {
 
 class ScreenWindow;
+class WindowLossWatch;
 
 // Told of everything that moves the game on the real window, in the order it happens: each pump
 // of the runtime, each input the runtime took (after its handler ran), each move and resize by
@@ -67,6 +69,9 @@ class QtHost : public Host {
     // The player moved or resized a window (logical pixels; size of the client area).
     void moved(Screen& screen, QPoint place);
     void resized(Screen& screen, QSize client);
+    // The window of a shown screen was destroyed by another program: it counts as the player
+    // closing it, and the screen gets a new window if the game keeps it shown.
+    void windowLost(Screen& screen);
 
     void setObserver(HostObserver* observer) { observer_ = observer; }
 
@@ -112,6 +117,8 @@ class QtHost : public Host {
     bool finishIfEnded();
     void dispose(Entry& entry);
     void showWindow(ScreenWindow* window);
+    // A native window was destroyed: a game window or a box of ours, if it is one.
+    void windowDestroyed(WId id);
 
     Runtime& runtime_;
     HostObserver* observer_ = nullptr;
@@ -120,6 +127,7 @@ class QtHost : public Host {
     std::vector<Entry> entries_;
     std::vector<QPointer<QMessageBox>> boxes_;
     std::vector<QPointer<ScreenWindow>> dying_;
+    std::unique_ptr<WindowLossWatch> lossWatch_;
     bool inputSincePump_ = true;
     bool finished_ = false;
     bool syncing_ = false;
