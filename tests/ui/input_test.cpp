@@ -181,4 +181,32 @@ TEST(CloseButton, ClosingTheLastVisibleWindowEndsTheProgram) {
     EXPECT_TRUE(rig.runtime.ended());  // only a hidden screen was left
 }
 
+// The frame decides what the player can do to a window: a sizable frame can be resized and
+// moved, a fixed one only moved (by its title bar), a borderless window neither; a hidden or
+// closed window not at all.
+TEST(Input, MovesAndResizesOnlyWhereTheFrameAllows) {
+    struct Row {
+        ui::Border border;
+        bool moves, resizes;
+    };
+    for (const Row row :
+         {Row{ui::Border::Sizable, true, true}, Row{ui::Border::FixedSingle, true, false},
+          Row{ui::Border::None, false, false}}) {
+        Rig rig;
+        ProbeScreen s(rig.runtime, "A", row.border);
+        s.open();
+        const ui::Single left = s.left(), width = s.scaleWidth();
+        EXPECT_FALSE(rig.runtime.moved(s, 0, 0));  // hidden
+        EXPECT_FALSE(rig.runtime.resized(s, 100, 100));
+        s.show();
+        EXPECT_EQ(rig.runtime.moved(s, 1500, 0), row.moves);
+        EXPECT_EQ(rig.runtime.resized(s, 100, 100), row.resizes);
+        EXPECT_EQ(s.left(), row.moves ? 1500 : left);
+        EXPECT_EQ(s.scaleWidth(), row.resizes ? 100 : width);
+        s.close();
+        EXPECT_FALSE(rig.runtime.moved(s, 0, 0));
+        EXPECT_FALSE(rig.runtime.resized(s, 100, 100));
+    }
+}
+
 }  // namespace
