@@ -9,6 +9,9 @@
 #   make monkey-long  the monkey at length: 100,000,000 plain events and 20,000,000 under the
 #                     sanitizers, each on four seeds (minutes; see tools/sim/monkey_long.sh)
 #   make fuzz         the script driver under libFuzzer for FUZZ_SECONDS
+#   make web          the game as a static web site (build-web/site), with emscripten
+#   make serve-web    that site on http://127.0.0.1:WEB_PORT/ for play
+#   make test-web     the site in headless chromium against the native build
 # CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
@@ -19,17 +22,25 @@ CMAKE_ARGS  ?=
 
 BUILD_PACKAGES   := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
                     libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
-TEST_PACKAGES    := xvfb xauth xdotool imagemagick openbox x11-utils desktop-file-utils appstream
+TEST_PACKAGES    := xvfb xauth xdotool imagemagick openbox x11-utils desktop-file-utils appstream \
+                    locales
 PACKAGE_PACKAGES := dpkg-dev file
 # What CI checks on top: the Release build with Clang 14, and the formatting.
 CI_PACKAGES      := clang-14 clang-format
 # The script driver under libFuzzer.
 FUZZ_PACKAGES    := clang libfuzzer-14-dev
+# The game in a web page, and its tests in a real browser (npm comes with nodejs where nodejs is
+# not Debian's own; Debian's needs its npm package).
+WEB_PACKAGES     := emscripten python3
+WEB_TEST_PACKAGES := chromium
+WEB_PORT         ?= 8000
+# Emscripten's JavaScript optimiser looks for its modules here.
+WEB_ENV          := NODE_PATH=/usr/share/nodejs
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test test-asan build package screenshots deps deps-test deps-package deps-ci bench fuzz \
-        monkey-long format clean
+        monkey-long format clean web serve-web test-web deps-web deps-web-test
 
 # Installs the packages that are not there yet (apt-get update first), and nothing else.
 define install
@@ -51,9 +62,22 @@ deps-test: deps
 deps-package: deps
 	$(call install,$(PACKAGE_PACKAGES))
 
+deps-web:
+	$(call install,$(WEB_PACKAGES))
+
+deps-web-test: deps-web
+	$(call install,$(WEB_TEST_PACKAGES))
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory npm-package
+
+.PHONY: npm-package
+npm-package:
+	$(call install,npm)
+
 # Everything at once: one apt-get update on a fresh machine.
 deps-ci:
-	$(call install,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(CI_PACKAGES))
+	$(call install,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(CI_PACKAGES) \
+	    $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory npm-package
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
@@ -95,6 +119,22 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzz
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
 
+# The game as a static site in build-web/site: index.html, the page's script and style, the
+# module's .js and .wasm, the art and the fonts. Any static web server can serve that folder.
+web: deps-web
+	$(WEB_ENV) cmake --preset web $(CMAKE_ARGS)
+	$(WEB_ENV) cmake --build --preset web -j $(JOBS)
+	@echo "The site is in build-web/site"
+
+serve-web: web
+	@echo "Vandrosk: http://127.0.0.1:$(WEB_PORT)/"
+	cd build-web/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The site in headless chromium against the native driver; screenshots in build-web/screens.
+test-web: deps-web-test web $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vandrosk-sim number_table
+	tests/web/run.sh build-web $(BUILD) build-web/screens
+
 bench: deps-test build
 	bench/run_all.sh $(BUILD)
 
@@ -111,4 +151,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang $(FUZZ_BUILD)
+	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang build-web $(FUZZ_BUILD)

@@ -28,4 +28,9 @@ std::string text(Single value);
 // number after any blanks, 0 when it shows none ("12" -> 12, "-1" -> -1, "$5" -> 0).
 double shownNumber(const std::string& caption);
 
+// Reads the whole of `text` as a number (an optional minus, digits with an optional point, an
+// optional exponent: "12", "-0.5", "1e3"), whatever the locale. False when it is not one number
+// or lies out of a double's range; `value` is then unchanged.
+bool parseNumber(const std::string& text, double& value);
+
 }  // namespace ui

@@ -57,8 +57,7 @@ bool parseUnsigned(const std::string& s, unsigned long long& v) {
 }
 
 bool parseDouble(const std::string& s, double& v) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return ui::parseNumber(s, v);
 }
 
 const char* kControlProps[] = {

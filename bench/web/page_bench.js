@@ -1,0 +1,94 @@
+// The page in headless chromium: time from navigation to the first painted title screen beside a
+// page that shows one label (same server, same run, alternating), and the timer callbacks per
+// second the page runs while the game idles on the title, the outfitting screen and the dungeon.
+// Usage: node page_bench.js SITE_DIR [RUNS]   (run from tests/web, where puppeteer-core is)
+'use strict';
+
+const path = require('path');
+const {serve, launch} = require(path.resolve('lib.js'));
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// Counts every timeout, interval and animation-frame callback the page runs.
+function countCallbacks() {
+  window.vandroskCallbacks = 0;
+  const count = (f) => function (...a) {
+    ++window.vandroskCallbacks;
+    return typeof f === 'function' ? f.apply(this, a) : undefined;
+  };
+  const st = window.setTimeout;
+  window.setTimeout = (f, ...rest) => st(count(f), ...rest);
+  const si = window.setInterval;
+  window.setInterval = (f, ...rest) => si(count(f), ...rest);
+  const raf = window.requestAnimationFrame;
+  window.requestAnimationFrame = (f) => raf(count(f));
+}
+
+async function main() {
+  const site = process.argv[2];
+  const runs = Number(process.argv[3] || 10);
+  const extra = {'/label.html': path.resolve(__dirname, 'label.html')};
+  const server = await serve(site, extra);
+  const browser = await launch();
+  try {
+    // A first visit (nothing kept), and a revisit (the browser keeps what it loaded, compiled
+    // WebAssembly included); each page alternately with the one label, medians.
+    for (const [what, cache] of [['first visit', false], ['revisit', true]]) {
+      const at = cache ? await serve(site, extra, true) : server;
+      const game = [];
+      const label = [];
+      for (let i = 0; i < runs + (cache ? 1 : 0); ++i) {
+        for (const [url, into] of [[at.url + 'label.html', label], [at.url, game]]) {
+          const page = await browser.newPage();
+          await page.goto(url, {waitUntil: 'load'});
+          await page.waitForFunction(() => window.vandroskFirstPaint, {polling: 10});
+          const t = await page.evaluate(() => window.vandroskFirstPaint);
+          if (!cache || i > 0) into.push(t); // a revisit's first load only fills the cache
+          await page.close();
+        }
+      }
+      if (cache) await at.close();
+      console.log(`first paint, ${what}: title screen ${median(game).toFixed(1)} ms, one label ${
+        median(label).toFixed(1)} ms (medians of ${runs}), ratio ${
+        (median(game) / median(label)).toFixed(2)}`);
+    }
+
+    const page = await browser.newPage();
+    await page.setViewport({width: 1024, height: 768});
+    await page.evaluateOnNewDocument(countCallbacks);
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.waitForFunction(() => window.vandroskFirstPaint, {polling: 50});
+    const idle = async (where) => {
+      await sleep(1000);
+      const before = await page.evaluate(() => [window.vandroskCallbacks, window.vandroskPumps()]);
+      await sleep(5000);
+      const after = await page.evaluate(() => [window.vandroskCallbacks, window.vandroskPumps()]);
+      console.log(`idle on ${where}: ${((after[0] - before[0]) / 5).toFixed(1)} timer callbacks/s, ${
+        ((after[1] - before[1]) / 5).toFixed(1)} pumps/s`);
+    };
+    const clickAt = async (selector) => {
+      const box = await (await page.$(selector)).boundingBox();
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    await idle('the title');
+    await clickAt('.window[data-screen="Form5"] .menutitle');
+    await clickAt('.window[data-screen="Form5"] .menutitle.open .menuitem');
+    await page.waitForSelector('.window[data-screen="Form6"]', {visible: true});
+    await page.mouse.move(1000, 700);
+    await idle('the outfitting screen');
+    await clickAt('.window[data-screen="Form6"] [data-control="Option1(1)"]');
+    await clickAt('.window[data-screen="Form6"] [data-control="sendinginfo"]');
+    await page.waitForSelector('.window[data-screen="Form1"]', {visible: true});
+    await page.mouse.move(1000, 700);
+    await idle('the dungeon');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

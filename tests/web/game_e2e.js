@@ -1,0 +1,230 @@
+// A whole game in the page through real input events in headless chromium: the menu's New Game,
+// buying at the outfitting screen, Start Game, walking with the keyboard until a notice, a fight
+// won with the mouse, the status panel under the mouse, a death with its message box, and the
+// game-over screen. A screenshot of each screen goes to OUT_DIR.
+// Usage: node game_e2e.js SITE_DIR OUT_DIR
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const {serve, launch} = require('./lib');
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function main() {
+  const [site, out] = process.argv.slice(2);
+  fs.mkdirSync(out, {recursive: true});
+  const server = await serve(site);
+  const browser = await launch();
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  let shot = 0;
+  const screenshot = async (name) => {
+    // The pictures of the screen decoded first, as the player sees them once they are in.
+    await page.evaluate(() => Promise.all(
+      [...document.querySelectorAll('.window img[src]')].map((i) => i.decode().catch(() => {}))));
+    const file = path.join(out, String(++shot).padStart(2, '0') + '-' + name + '.png');
+    await page.screenshot({path: file});
+    console.log('screenshot ' + file);
+  };
+
+  // The page's elements of a window and of one of its controls.
+  const win = (screen) => `.window[data-screen="${screen}"]`;
+  const ctl = (screen, control) => `${win(screen)} [data-control="${control}"]`;
+  const shown = (selector) =>
+    page.evaluate((s) => {
+      const el = document.querySelector(s);
+      return !!el && el.offsetParent !== null && el.getClientRects().length > 0;
+    }, selector);
+  const text = (selector) =>
+    page.evaluate((s) => (document.querySelector(s) || {}).textContent || '', selector);
+  const enabled = (selector) =>
+    page.evaluate((s) => {
+      const el = document.querySelector(s);
+      return !!el && !el.disabled && el.offsetParent !== null;
+    }, selector);
+  async function waitFor(what, test, ms = 15000) {
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+      if (await test()) return;
+      await sleep(25);
+    }
+    throw new Error('timed out waiting for ' + what);
+  }
+  // A real click in the middle of the element, as the player's mouse gives it.
+  async function click(selector) {
+    const el = await page.$(selector);
+    if (!el) throw new Error('no element ' + selector);
+    const box = await el.boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  }
+  async function hoverOver(selector, dx = 0.5, dy = 0.5) {
+    const el = await page.$(selector);
+    const box = await el.boundingBox();
+    await page.mouse.move(box.x + box.width * dx, box.y + box.height * dy, {steps: 3});
+  }
+  const boxOpen = () => page.evaluate(() => !!document.querySelector('dialog.box[open]'));
+
+  try {
+    // From the title to the dungeon: New Game, the Colossus Blade and five hit points (all of
+    // the $1250), Start Game. Screenshots the first time only.
+    let games = 0;
+    async function newGame() {
+      const first = games++ === 0;
+      await page.goto(server.url, {waitUntil: 'load'});
+      await waitFor('the title screen', () => shown(win('Form5')));
+      await page.evaluate(() => document.fonts.ready);
+      if (first) await screenshot('title');
+      if (first) {
+        // The title window dragged by its caption bar: it stays where it was dropped.
+        const before = await (await page.$(win('Form5'))).boundingBox();
+        const bar = await (await page.$(`${win('Form5')} .caption .title`)).boundingBox();
+        await page.mouse.move(bar.x + 20, bar.y + 8);
+        await page.mouse.down();
+        await page.mouse.move(bar.x + 60, bar.y + 38, {steps: 5});
+        await page.mouse.up();
+        await sleep(100);
+        const after = await (await page.$(win('Form5'))).boundingBox();
+        if (Math.round(after.x - before.x) !== 40 || Math.round(after.y - before.y) !== 30)
+          throw new Error(`the title window moved by ${after.x - before.x}, ${after.y - before.y}`);
+        // Its bottom-right corner dragged: the game takes the new client area, the window keeps it.
+        const client = await (await page.$(`${win('Form5')} .client`)).boundingBox();
+        const grip = await (await page.$(`${win('Form5')} .grip`)).boundingBox();
+        await page.mouse.move(grip.x + 6, grip.y + 6);
+        await page.mouse.down();
+        await page.mouse.move(grip.x + 36, grip.y + 26, {steps: 5});
+        await page.mouse.up();
+        await sleep(200);
+        const grown = await (await page.$(`${win('Form5')} .client`)).boundingBox();
+        if (Math.round(grown.width - client.width) !== 30 ||
+            Math.round(grown.height - client.height) !== 20)
+          throw new Error(`the title window grew by ${grown.width - client.width}, ${
+            grown.height - client.height}`);
+      }
+      await click(`${win('Form5')} .menutitle`);
+      await waitFor('the File menu', () => shown(`${win('Form5')} .menutitle.open .menuitem`));
+      if (first) await screenshot('file-menu');
+      await click(`${win('Form5')} .menutitle.open .menuitem`);
+      await waitFor('the outfitting screen', () => shown(win('Form6')));
+      if (first) await screenshot('outfitting');
+      await click(ctl('Form6', 'Option1(3)'));
+      for (let i = 0; i < 5; ++i) await click(ctl('Form6', 'plushp'));
+      await waitFor('the purchase', async () => (await text(ctl('Form6', 'cash'))) === '$0');
+      if (first) await screenshot('bought');
+      await click(ctl('Form6', 'sendinginfo'));
+      await waitFor('the dungeon', () => shown(win('Form1')));
+      await sleep(100);
+      if (first) await screenshot('dungeon');
+    }
+    await newGame();
+
+    // Walks down and up with s and w until something meets the hero.
+    let steps = 0;
+    let sawNotice = false;
+    async function walkUntilFight() {
+      for (let i = 0; i < 400; ++i) {
+        if (await shown(win('Form3'))) return;
+        if (await shown(win('Form2'))) {
+          if (!sawNotice) {
+            sawNotice = true;
+            await screenshot('notice');
+          }
+          await sleep(200);
+          continue;
+        }
+        await page.keyboard.press(steps++ % 2 === 0 ? 's' : 'w');
+        await sleep(60);
+      }
+      throw new Error('no fight after 400 steps');
+    }
+
+    // Fights with the sword until the monster dies (or the hero does: then the game goes on
+    // with a continue, and the next fight is tried).
+    let won = false;
+    let died = false;
+    for (let fights = 0; fights < 30 && !won; ++fights) {
+      await walkUntilFight();
+      await sleep(200);
+      if (fights === 0) await screenshot('fight');
+      for (let blows = 0; blows < 200; ++blows) {
+        if (await boxOpen()) {
+          died = true;
+          await screenshot('death-box');
+          await click('dialog.box[open] button');
+          break;
+        }
+        if (await shown(ctl('Form3', 'Command1'))) {
+          won = true;
+          break;
+        }
+        if (await enabled(ctl('Form3', 'attack'))) await click(ctl('Form3', 'attack'));
+        await sleep(100);
+      }
+      console.log(`fight ${fights + 1}: hero ${await text(ctl('Form3', 'Label2'))}, monster ${
+          await text(ctl('Form3', 'Label3'))}, ${won ? 'won' : died ? 'died' : 'undecided'}`);
+      if (won) {
+        await screenshot('fight-won');
+        console.log('fight won: ' + (await text(ctl('Form3', 'casher'))));
+        await click(ctl('Form3', 'Command1'));
+        await waitFor('the dungeon after the fight', () => shown(win('Form1')));
+      } else if (died) {
+        // A continue while the game offers one; a new game after the last.
+        await waitFor('the game-over screen', () => shown(win('Form8')));
+        await sleep(100);
+        if (await enabled(ctl('Form8', 'Command1')) &&
+            /[1-9]/.test(await text(ctl('Form8', 'Command1')))) {
+          await click(ctl('Form8', 'Command1'));
+          await waitFor('the dungeon after a continue', () => shown(win('Form1')));
+        } else {
+          await newGame();
+        }
+        died = false;
+      }
+    }
+    if (!won) throw new Error('no fight won in thirty');
+
+    // The status panel, under the mouse over the icon; away over the floor.
+    await hoverOver(ctl('Form1', 'Image10'));
+    await waitFor('the status panel', () => shown(win('Form4')));
+    await sleep(100);
+    await screenshot('status-panel');
+    await hoverOver(`${win('Form1')} .client`, 0.5, 0.6);
+    await waitFor('the status panel to go', async () => !(await shown(win('Form4'))));
+
+    // The next fight the hero only skips, until he dies.
+    await walkUntilFight();
+    let boxSeen = false;
+    for (let turns = 0; turns < 400; ++turns) {
+      if (await boxOpen()) {
+        boxSeen = true;
+        await sleep(300); // the timers keep running under the box
+        await screenshot('death-box');
+        await click('dialog.box[open] button');
+        break;
+      }
+      if (await enabled(ctl('Form3', 'skip'))) await click(ctl('Form3', 'skip'));
+      await sleep(100);
+    }
+    if (!boxSeen) throw new Error('the hero did not die');
+    await waitFor('the game-over screen', () => shown(win('Form8')));
+    await sleep(100);
+    await screenshot('game-over');
+    console.log('game over: ' + (await text(ctl('Form8', 'Command1'))));
+    if (errors.length) throw new Error('page errors: ' + errors.join('; '));
+    console.log('1 passed, 0 failed');
+  } catch (e) {
+    await screenshot('failure').catch(() => {});
+    throw e;
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  console.log('0 passed, 1 failed');
+  process.exit(1);
+});

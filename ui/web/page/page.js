@@ -1,0 +1,668 @@
+// Vandrosk's page: the game's windows as framed boxes on a small desktop. The web host in the
+// WebAssembly module (ui/web/web_host.cpp) sends what changed; this script builds and updates the
+// page's elements from it and hands every input back to the module, which applies the game's
+// input rules. Nothing here decides anything about the game.
+'use strict';
+
+(function () {
+  const desktop = document.getElementById('desktop');
+  const windows = new Map(); // screen index -> window record
+  const boxes = []; // open message boxes, innermost last
+  let zTop = 10;
+  let active = null; // the screen whose window takes the keys
+  let timer = null;
+  let timerAt = 0;
+  let ended = false;
+  let firstPaint = false;
+
+  // ---- Timing ----------------------------------------------------------------------------------
+
+  // One timeout at a time drives the module's pump: every 15 ms while the game changes something,
+  // at the next timer due after a pump that changed nothing, none while it only idles.
+  function schedule(ms) {
+    if (ms < 0) {
+      if (timer !== null) clearTimeout(timer);
+      timer = null;
+      return;
+    }
+    const at = performance.now() + ms;
+    if (timer !== null && timerAt <= at) return;
+    if (timer !== null) clearTimeout(timer);
+    timerAt = at;
+    timer = setTimeout(() => {
+      timer = null;
+      if (!ended && boxes.length === 0) Module._webPump();
+    }, ms);
+  }
+
+  // Calls into the module only while no box holds the game's call stack (the box's own loop
+  // pumps then, and every window but the box refuses input anyway).
+  function call(name, ...args) {
+    if (ended || boxes.length > 0 || !window.vandroskReady) return;
+    Module['_' + name](...args);
+  }
+
+  // ---- Texts -----------------------------------------------------------------------------------
+
+  // A caption with its access key underlined: "&New Game" shows N underlined; "&&" is an "&".
+  function setCaption(el, caption) {
+    if (el._caption === caption) return;
+    el._caption = caption;
+    el.textContent = '';
+    for (let i = 0; i < caption.length; ++i) {
+      const ch = caption[i];
+      if (ch === '&' && i + 1 < caption.length) {
+        const next = caption[++i];
+        if (next === '&') {
+          el.append('&');
+        } else {
+          const u = document.createElement('u');
+          u.textContent = next;
+          el.append(u);
+        }
+      } else {
+        el.append(ch);
+      }
+    }
+  }
+
+  function plainCaption(caption) {
+    return caption.replace(/&(.)/g, '$1');
+  }
+
+  // ---- Windows ---------------------------------------------------------------------------------
+
+  function keepOnDesktop(w) {
+    // As the desktop keeps a window on the screen: right and bottom edges first, so that a window
+    // larger than the desktop shows its top left.
+    const width = w.el.offsetWidth;
+    const height = w.el.offsetHeight;
+    const dw = desktop.clientWidth;
+    const dh = desktop.clientHeight;
+    let x = Math.min(w.left, dw - width);
+    let y = Math.min(w.top, dh - height);
+    x = Math.max(x, 0);
+    y = Math.max(y, 0);
+    w.el.style.left = x + 'px';
+    w.el.style.top = y + 'px';
+  }
+
+  function activate(w) {
+    if (!w || !w.visible) return;
+    if (active !== null && windows.get(active)) windows.get(active).el.classList.remove('active');
+    active = w.s;
+    w.el.classList.add('active');
+    w.el.style.zIndex = String(++zTop);
+  }
+
+  // When the window with the keys goes, the one in front takes them, as on a desktop.
+  function activateTopmost() {
+    let top = null;
+    for (const w of windows.values())
+      if (w.visible && (!top || Number(w.el.style.zIndex) > Number(top.el.style.zIndex))) top = w;
+    if (top) activate(top);
+  }
+
+  function createWindow(op) {
+    const el = document.createElement('div');
+    el.className = 'window border-' + op.border;
+    el.setAttribute('role', 'dialog');
+    el.dataset.screen = op.name;
+    const w = {s: op.s, open: op.open, el, controls: new Map(), left: 0, top: 0, visible: false};
+    w.el.style.zIndex = String(++zTop);
+    if (op.border !== 'none') {
+      const bar = document.createElement('div');
+      bar.className = 'caption';
+      const title = document.createElement('span');
+      title.className = 'title';
+      bar.append(title);
+      w.title = title;
+      if (op.closeButton) {
+        const close = document.createElement('button');
+        close.className = 'close';
+        close.type = 'button';
+        close.tabIndex = -1;
+        close.setAttribute('aria-label', 'Close');
+        close.textContent = '\u00d7';
+        close.addEventListener('mousedown', (e) => e.preventDefault());
+        close.addEventListener('click', (e) => {
+          e.stopPropagation();
+          call('webClose', w.s);
+        });
+        bar.append(close);
+      }
+      dragByCaption(w, bar);
+      el.append(bar);
+    }
+    if (op.menuHeight > 0) {
+      w.menubar = document.createElement('div');
+      w.menubar.className = 'menubar';
+      w.menubar.setAttribute('role', 'menubar');
+      w.menubar.style.height = op.menuHeight + 'px';
+      el.append(w.menubar);
+    }
+    const client = document.createElement('div');
+    client.className = 'client';
+    client.style.background = op.back;
+    w.client = client;
+    const lines = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    lines.setAttribute('class', 'lines');
+    lines.setAttribute('aria-hidden', 'true');
+    client.append(lines);
+    w.lines = lines;
+    el.append(client);
+
+    if (op.border === 'sizable') resizeByGrip(w);
+    client.addEventListener('mousemove', (e) => hover(w, e));
+    el.addEventListener('mousedown', () => activate(w));
+
+    for (const c of op.controls) createControl(w, c);
+    buildMenus(w);
+    desktop.append(el);
+    windows.set(op.s, w);
+    applyWindow(w, op);
+    for (const c of op.controls) applyControl(w, c);
+    activate(w);
+  }
+
+  function applyWindow(w, op) {
+    if (w.title) w.title.textContent = op.caption;
+    w.el.setAttribute('aria-label', op.caption);
+    w.client.style.width = op.width + 'px';
+    w.client.style.height = op.height + 'px';
+    w.lines.setAttribute('width', op.width);
+    w.lines.setAttribute('height', op.height);
+    w.left = op.left;
+    w.top = op.top;
+    w.visible = op.visible;
+    w.enabled = op.enabled;
+    w.el.style.display = op.visible ? '' : 'none';
+    w.el.classList.toggle('disabled', !op.enabled);
+    if (op.visible) keepOnDesktop(w);
+    if (!op.visible && active === w.s) {
+      active = null;
+      activateTopmost();
+    }
+  }
+
+  function dragByCaption(w, bar) {
+    let from = null;
+    bar.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0 || e.target.closest('.close') || boxes.length) return;
+      from = {x: e.clientX, y: e.clientY, left: w.el.offsetLeft, top: w.el.offsetTop};
+      bar.setPointerCapture(e.pointerId);
+    });
+    bar.addEventListener('pointermove', (e) => {
+      if (!from) return;
+      w.el.style.left = from.left + e.clientX - from.x + 'px';
+      w.el.style.top = from.top + e.clientY - from.y + 'px';
+    });
+    bar.addEventListener('pointerup', () => {
+      if (!from) return;
+      const moved = w.el.offsetLeft !== from.left || w.el.offsetTop !== from.top;
+      from = null;
+      if (!moved) return;
+      w.left = w.el.offsetLeft;
+      w.top = w.el.offsetTop;
+      keepOnDesktop(w);
+      w.left = w.el.offsetLeft;
+      w.top = w.el.offsetTop;
+      call('webMoved', w.s, w.left, w.top);
+    });
+  }
+
+  // A sizable window's bottom-right corner resizes its client area.
+  function resizeByGrip(w) {
+    const grip = document.createElement('div');
+    grip.className = 'grip';
+    grip.setAttribute('aria-hidden', 'true');
+    w.el.append(grip);
+    let from = null;
+    grip.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0 || boxes.length) return;
+      from = {x: e.clientX, y: e.clientY, width: w.client.offsetWidth,
+              height: w.client.offsetHeight};
+      grip.setPointerCapture(e.pointerId);
+      e.preventDefault();
+    });
+    grip.addEventListener('pointermove', (e) => {
+      if (!from) return;
+      w.client.style.width = Math.max(0, from.width + e.clientX - from.x) + 'px';
+      w.client.style.height = Math.max(0, from.height + e.clientY - from.y) + 'px';
+    });
+    grip.addEventListener('pointerup', () => {
+      if (!from) return;
+      const width = w.client.offsetWidth;
+      const height = w.client.offsetHeight;
+      const changed = width !== from.width || height !== from.height;
+      from = null;
+      if (changed) call('webResized', w.s, width, height);
+    });
+  }
+
+  function disposeWindow(s) {
+    const w = windows.get(s);
+    if (!w) return;
+    w.el.remove();
+    windows.delete(s);
+    if (active === s) {
+      active = null;
+      activateTopmost();
+    }
+  }
+
+  // ---- Controls --------------------------------------------------------------------------------
+
+  function createControl(w, c) {
+    let el = null;
+    switch (c.kind) {
+      case 'label':
+        el = document.createElement('div');
+        el.className = 'label';
+        el.addEventListener('click', (e) => clickSurfaceControl(w, c.i, e));
+        break;
+      case 'image':
+        el = document.createElement('div');
+        el.className = 'image';
+        el.append(document.createElement('img'));
+        el.firstChild.alt = '';
+        el.firstChild.draggable = false;
+        el.addEventListener('click', (e) => clickSurfaceControl(w, c.i, e));
+        break;
+      case 'button':
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = 'button';
+        el.tabIndex = -1;
+        // Keys go to the window, not to a focused button.
+        el.addEventListener('mousedown', (e) => e.preventDefault());
+        el.addEventListener('click', () => call('webClick', w.s, w.open, c.i));
+        break;
+      case 'option': {
+        el = document.createElement('label');
+        el.className = 'option';
+        const input = document.createElement('input');
+        input.type = 'radio';
+        input.name = 'options-' + w.s;
+        input.tabIndex = -1;
+        el.append(input, document.createElement('span'));
+        input.addEventListener('mousedown', (e) => e.preventDefault());
+        input.addEventListener('click', () => {
+          call('webClick', w.s, w.open, c.i);
+          // The game decides which option is selected: the page shows the game's choice.
+          for (const other of w.controls.values())
+            if (other.kind === 'option') other.el.firstChild.checked = other.props.value;
+        });
+        break;
+      }
+      case 'line':
+        el = document.createElementNS('http://www.w3.org/2000/svg', 'line');
+        w.lines.append(el);
+        w.controls.set(c.i, {kind: c.kind, el, props: c});
+        return;
+      case 'menu':
+        w.controls.set(c.i, {kind: c.kind, el: null, props: c});
+        return;
+      default:
+        return;
+    }
+    el.dataset.control = c.name;
+    el.dataset.i = c.i;
+    w.client.append(el);
+    w.controls.set(c.i, {kind: c.kind, el, props: c});
+  }
+
+  function clickSurfaceControl(w, i, e) {
+    // The second press of a double click raises no second click on a label or a picture.
+    if (e.detail > 1 && e.detail % 2 === 0) return;
+    call('webClick', w.s, w.open, i);
+  }
+
+  function place(el, c) {
+    el.style.left = c.left + 'px';
+    el.style.top = c.top + 'px';
+    el.style.width = c.width + 'px';
+    el.style.height = c.height + 'px';
+  }
+
+  function font(el, c) {
+    el.style.fontSize = c.font + 'px';
+    el.style.fontWeight = c.bold ? 'bold' : 'normal';
+  }
+
+  function applyControl(w, c) {
+    const rec = w.controls.get(c.i);
+    if (!rec) return;
+    rec.props = c;
+    const el = rec.el;
+    switch (c.kind) {
+      case 'label':
+        place(el, c);
+        font(el, c);
+        setCaption(el, c.caption);
+        el.style.color = c.fore;
+        el.style.background = c.transparent ? 'transparent' : c.back;
+        el.style.textAlign = c.align;
+        el.classList.toggle('disabled', !c.enabled);
+        break;
+      case 'image': {
+        place(el, c);
+        const img = el.firstChild;
+        if (c.picture) {
+          const src = 'art/' + c.picture + '.svg';
+          if (img.getAttribute('src') !== src) img.setAttribute('src', src);
+          img.width = c.stretch ? c.width : c.pw;
+          img.height = c.stretch ? c.height : c.ph;
+          img.style.display = '';
+        } else {
+          img.removeAttribute('src');
+          img.style.display = 'none';
+        }
+        break;
+      }
+      case 'button':
+        place(el, c);
+        font(el, c);
+        setCaption(el, c.caption);
+        el.disabled = !c.enabled;
+        el.classList.toggle('default', c.default);
+        break;
+      case 'option':
+        place(el, c);
+        font(el, c);
+        setCaption(el.lastChild, c.caption);
+        el.firstChild.disabled = !c.enabled;
+        el.firstChild.checked = c.value;
+        el.classList.toggle('disabled', !c.enabled);
+        el.style.color = c.fore;
+        el.style.background = c.transparent ? 'transparent' : c.back;
+        break;
+      case 'line':
+        el.setAttribute('x1', c.x1);
+        el.setAttribute('y1', c.y1);
+        el.setAttribute('x2', c.x2);
+        el.setAttribute('y2', c.y2);
+        el.setAttribute('stroke', c.fore);
+        el.setAttribute('stroke-width', c.lineWidth);
+        el.setAttribute('stroke-linecap', 'square');
+        el.style.display = c.visible ? '' : 'none';
+        return;
+      case 'menu':
+        applyMenu(w, rec);
+        return;
+    }
+    if (el) el.style.display = c.visible ? '' : 'none';
+  }
+
+  function hover(w, e) {
+    const target = e.target.closest('[data-i]');
+    if (target && w.client.contains(target)) {
+      const rec = w.controls.get(Number(target.dataset.i));
+      // Over a disabled control the mouse moves over the window's surface.
+      if (rec && rec.props.enabled) {
+        call('webHover', w.s, w.open, rec.props.i);
+        return;
+      }
+    }
+    call('webHoverScreen', w.s);
+  }
+
+  // ---- Menus -----------------------------------------------------------------------------------
+
+  // A menu that other menu items name as their menu holds them; the others are commands. Menus
+  // without a menu of their own sit in the bar.
+  function buildMenus(w) {
+    if (!w.menubar) return;
+    const menus = [...w.controls.values()].filter((r) => r.kind === 'menu');
+    const holds = (r) => menus.some((o) => o.props.menu === r.props.name);
+    const byName = new Map();
+    for (const r of menus) {
+      const parent = r.props.menu ? byName.get(r.props.menu) : null;
+      const list = parent ? parent.list : w.menubar;
+      const item = document.createElement('div');
+      item.className = parent ? 'menuitem' : 'menutitle';
+      item.setAttribute('role', 'menuitem');
+      r.el = item;
+      if (r.props.caption === '-') {
+        item.className = 'separator';
+        item.setAttribute('role', 'separator');
+      } else if (holds(r) || !r.props.menu) {
+        const label = document.createElement('span');
+        item.append(label);
+        r.label = label;
+        r.list = document.createElement('div');
+        r.list.className = 'menulist';
+        r.list.setAttribute('role', 'menu');
+        item.append(r.list);
+        item.setAttribute('aria-haspopup', 'menu');
+        item.addEventListener('click', (e) => {
+          if (e.target.closest('.menulist')) return; // an item of the list
+          if (!r.props.enabled || boxes.length) return;
+          const open = !item.classList.contains('open');
+          closeMenus();
+          if (open && holds(r)) item.classList.add('open');
+          if (!holds(r)) call('webClick', w.s, w.open, r.props.i);
+        });
+        byName.set(r.props.name, r);
+      } else {
+        r.label = item;
+        item.addEventListener('click', (e) => {
+          e.stopPropagation();
+          if (!r.props.enabled) return;
+          closeMenus();
+          call('webClick', w.s, w.open, r.props.i);
+        });
+      }
+      list.append(item);
+    }
+  }
+
+  function applyMenu(w, r) {
+    if (!r.el) return;
+    if (r.label) setCaption(r.label, r.props.caption);
+    r.el.style.display = r.props.visible ? '' : 'none';
+    r.el.classList.toggle('disabled', !r.props.enabled);
+    r.el.setAttribute('aria-disabled', String(!r.props.enabled));
+  }
+
+  function closeMenus() {
+    for (const el of document.querySelectorAll('.menutitle.open')) el.classList.remove('open');
+  }
+
+  document.addEventListener('mousedown', (e) => {
+    if (!e.target.closest('.menutitle')) closeMenus();
+  });
+
+  // ---- Keys ------------------------------------------------------------------------------------
+
+  function keyCode(e) {
+    if (e.altKey || e.metaKey || e.ctrlKey) return 0;
+    switch (e.key) {
+      case 'Enter':
+        return 13;
+      case 'Escape':
+        return 27;
+      case 'Tab':
+        return 9;
+      case 'Backspace':
+        return 8;
+    }
+    return [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
+  }
+
+  document.addEventListener('keydown', (e) => {
+    if (boxes.length) return; // the box's own keys
+    const ch = keyCode(e);
+    if (!ch || active === null || !windows.has(active)) return;
+    e.preventDefault();
+    call('webKey', active, ch);
+  });
+
+  // ---- Message boxes ---------------------------------------------------------------------------
+
+  function openBox(id, text, title, yesNo) {
+    schedule(-1);
+    closeMenus();
+    const dialog = document.createElement('dialog');
+    dialog.className = 'box';
+    const bar = document.createElement('div');
+    bar.className = 'caption';
+    const t = document.createElement('span');
+    t.className = 'title';
+    // The desktop shows the program's name for a box without a title.
+    t.textContent = title || 'Vandrosk';
+    bar.append(t);
+    const p = document.createElement('p');
+    p.className = 'text';
+    p.textContent = text;
+    const row = document.createElement('div');
+    row.className = 'buttons';
+    const box = {id, dialog, answer: 0, resolve: null, timeout: null};
+    const answer = (code) => {
+      if (box.answer) return;
+      box.answer = code;
+      if (box.resolve) {
+        clearTimeout(box.timeout);
+        const r = box.resolve;
+        box.resolve = null;
+        r(code);
+      }
+    };
+    const names = yesNo ? [['Yes', 2], ['No', 3]] : [['OK', 1]];
+    for (const [name, code] of names) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = name;
+      b.addEventListener('click', () => answer(code));
+      row.append(b);
+    }
+    dialog.setAttribute('aria-label', t.textContent);
+    dialog.append(bar, p, row);
+    dialog.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      answer(yesNo ? 3 : 1);
+    });
+    dialog.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
+        e.preventDefault();
+        answer(yesNo ? 2 : 1);
+      }
+    });
+    document.body.append(dialog);
+    dialog.showModal();
+    row.firstChild.focus();
+    boxes.push(box);
+  }
+
+  function waitBox(id, ms) {
+    const box = boxes.find((b) => b.id === id);
+    if (!box) return Promise.resolve(1);
+    if (box.answer) return Promise.resolve(box.answer);
+    return new Promise((resolve) => {
+      box.resolve = resolve;
+      if (ms >= 0) {
+        box.timeout = setTimeout(() => {
+          box.resolve = null;
+          resolve(0);
+        }, ms);
+      }
+    });
+  }
+
+  function closeBox(id) {
+    const at = boxes.findIndex((b) => b.id === id);
+    if (at < 0) return;
+    const [box] = boxes.splice(at, 1);
+    box.dialog.close();
+    box.dialog.remove();
+  }
+
+  // ---- The module's side -----------------------------------------------------------------------
+
+  function apply(json) {
+    for (const op of JSON.parse(json)) {
+      switch (op.op) {
+        case 'create':
+          createWindow(op);
+          break;
+        case 'window': {
+          const w = windows.get(op.s);
+          if (w) {
+            const wasVisible = w.visible;
+            applyWindow(w, op);
+            if (op.visible && !wasVisible) activate(w);
+          }
+          break;
+        }
+        case 'control': {
+          const w = windows.get(op.s);
+          if (w) applyControl(w, op);
+          break;
+        }
+        case 'raise':
+          activate(windows.get(op.s));
+          break;
+        case 'dispose':
+          disposeWindow(op.s);
+          break;
+        case 'end':
+          ended = true;
+          schedule(-1);
+          document.getElementById('ended').hidden = false;
+          break;
+      }
+    }
+    if (!firstPaint && windows.size > 0) {
+      firstPaint = true;
+      performance.mark('vandrosk-title-built');
+      // The first frame with the title's text in its font and its pictures decoded (the
+      // start-up benchmark reads this).
+      const pictures = [...document.querySelectorAll('.window img[src]')];
+      Promise.all([document.fonts.ready, ...pictures.map((i) => i.decode().catch(() => {}))])
+        .then(() => requestAnimationFrame(() => {
+          window.vandroskFirstPaint = performance.now();
+        }));
+    }
+  }
+
+  window.addEventListener('resize', () => {
+    for (const w of windows.values()) if (w.visible) keepOnDesktop(w);
+  });
+
+  window.vandroskPage = {apply, schedule, openBox, waitBox, closeBox};
+
+  // The script driver on a game of its own: the same commands and output as
+  // `vandrosk-sim script`.
+  window.vandroskRunScript = function (text) {
+    const status = Module.ccall('webRunScript', 'number', ['string'], [text]);
+    return {
+      out: Module.UTF8ToString(Module._webScriptOut()),
+      err: Module.UTF8ToString(Module._webScriptErr()),
+      status,
+    };
+  };
+  // How often the module has pumped the game's clock (idle pages pump not at all).
+  window.vandroskPumps = () => Module._webPumps();
+
+  window.Module = {
+    onRuntimeInitialized() {
+      performance.mark('vandrosk-module-ready');
+      window.vandroskReady = true;
+      if (location.hash === '#driver') {
+        showDriver();
+        return;
+      }
+      Module._webStart();
+    },
+  };
+
+  function showDriver() {
+    const panel = document.getElementById('driver');
+    panel.hidden = false;
+    panel.querySelector('button').addEventListener('click', () => {
+      const r = window.vandroskRunScript(panel.querySelector('textarea').value);
+      panel.querySelector('pre').textContent =
+        r.out + r.err + '(exit status ' + r.status + ')';
+    });
+  }
+})();
