@@ -5,7 +5,7 @@
 #   make package      a .deb of the game (build-release/vandrosk_*.deb)
 #   make screenshots  the README's pictures, taken from the real game (docs/*.png)
 #   make test-asan    the core's tests under the sanitizers
-#   make bench        speed and memory figures
+#   make bench        speed and memory figures (the Release build, beside a bare Qt window)
 #   make monkey-long  the monkey at length: 100,000,000 plain events and 20,000,000 under the
 #                     sanitizers, each on four seeds (minutes; see tools/sim/monkey_long.sh)
 #   make fuzz         the script driver under libFuzzer for FUZZ_SECONDS
@@ -16,6 +16,7 @@
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 FUZZ_BUILD  ?= build-fuzz
+BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 CMAKE_ARGS  ?=
@@ -135,8 +136,10 @@ test-web: deps-web-test web $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target vandrosk-sim number_table
 	tests/web/run.sh build-web $(BUILD) build-web/screens
 
-bench: deps-test build
-	bench/run_all.sh $(BUILD)
+# The figures come from the Release build, in a folder of its own.
+bench: deps-test
+	$(MAKE) build BUILD=$(BENCH_BUILD) BUILD_TYPE=Release
+	bench/run_all.sh $(BENCH_BUILD)
 
 # The monkey at length, as a benchmark: the plain vandrosk-sim of $(BUILD) and the one of the
 # `asan` preset (ASan and UBSan), each on four seeds; MONKEY_EVENTS, MONKEY_ASAN_EVENTS,
@@ -151,4 +154,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang build-web $(FUZZ_BUILD)
+	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang build-web $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "shell/game.h"
@@ -21,7 +22,8 @@
 namespace {
 
 // For the start-up benchmark only (bench/run_all.sh sets VANDROSK_BENCH_FIRST_PAINT): prints the
-// wall-clock time of the first paint of a window, so the script can measure exec to first paint.
+// wall-clock time of the first paint of a window, so the script can measure exec to first paint,
+// and the processor time the program had used by then (which a busy machine does not inflate).
 class FirstPaintStamp : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -31,7 +33,10 @@ class FirstPaintStamp : public QObject {
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count();
-                std::fprintf(stderr, "first-paint %lld\n", static_cast<long long>(ns));
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                std::fprintf(stderr, "first-paint %lld %lld\n", static_cast<long long>(ns),
+                             static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
                 std::fflush(stderr);
                 qApp->removeEventFilter(this);
             }

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Prints the game's speed and memory figures. Usage: bench/run_all.sh [BUILD_DIR]
-#   - ms from exec to the first painted window (median of 7 starts, under Xvfb, no window manager)
+#   - ms from exec to the first painted window and peak RSS on the title screen, the game beside
+#     the floor of any Qt program (bench/floor_window.cpp), BENCH_STARTS (25) starts each,
+#     interleaved, under Xvfb with no window manager; medians and their ratios
+#   - peak RSS at each point of a whole game on the real window, the same every run
+#     (bench/whole_game.cpp), median of BENCH_GAMES (3) runs, and its ratio to the floor
 #   - peak RSS and CPU % of one core over 10 s idle on the title screen
 #   - how often a 1 ms game timer ticks in the Qt host while a screen keeps changing
 #   - virtual ms per wall ms of the headless host with sixteen running 1 ms timers (pollers
@@ -27,26 +31,112 @@ cleanup() {
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-echo "== real game under Xvfb ($display)"
-times=()
-log=$(mktemp)
-for run in $(seq 7); do
-    : >"$log"
+# The median of the numbers on stdin.
+median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+load() { cut -d' ' -f1 /proc/loadavg; }
+
+# One start of a program: microseconds from exec to its first paint, the processor time it had
+# used by then (microseconds; a busy machine stretches the first figure, not this one), and its
+# peak resident memory in kB half a second later, on the title screen.
+start_once() {
+    local log start painted cpu hwm
+    log=$(mktemp)
     start=$(date +%s%N)
-    VANDROSK_BENCH_FIRST_PAINT=1 "$game" 2>"$log" &
+    VANDROSK_BENCH_FIRST_PAINT=1 "$1" 2>"$log" &
     pid=$!
-    for _ in $(seq 400); do grep -q '^first-paint' "$log" && break; sleep 0.01; done
-    painted=$(awk '/^first-paint/ {print $2}' "$log")
+    for _ in $(seq 500); do grep -q "^first-paint" "$log" && break; sleep 0.01; done
+    read -r painted cpu <<<"$(awk '/^first-paint/ {print $2, $3}' "$log")"
+    sleep 0.5
+    hwm=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
     kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
-    [ -n "$painted" ] || { echo "no window painted"; exit 1; }
-    times+=($(( (painted - start) / 1000 )))
+    rm -f "$log"
+    [ -n "$painted" ] || { echo "$1: no window painted" >&2; exit 1; }
+    echo "$(( (painted - start) / 1000 )) $((cpu / 1000)) $hwm"
+}
+
+starts=${BENCH_STARTS:-25}
+floor=$build/bench/floor_window
+echo "== the game (real window under Xvfb $display) beside the floor: a bare Qt window of the"
+echo "   title screen's size with one bold 12 pt label and one button; $starts starts each,"
+echo "   interleaved; load average $(load) before"
+game_runs=$(mktemp); floor_runs=$(mktemp)
+for run in $(seq "$starts"); do
+    if [ -x "$floor" ]; then start_once "$floor" >>"$floor_runs"; fi
+    start_once "$game" >>"$game_runs"
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-awk -v us="${sorted[3]}" -v all="${times[*]}" \
-    'BEGIN {printf "first window painted: %.1f ms after exec (median of 7; all: %s us)\n", us / 1000, all}'
+# Medians of one column of a file of starts.
+col() { cut -d' ' -f"$1" "$2" | median; }
+figures() {
+    awk -v who="$1" -v us="$2" -v cpu="$3" -v kb="$4" 'BEGIN {
+        printf "%-6s first window painted %.1f ms after exec (%.1f ms of processor time), peak memory on the title %.1f MiB\n",
+               who, us / 1000, cpu / 1000, kb / 1024}'
+}
+figures game: "$(col 1 "$game_runs")" "$(col 2 "$game_runs")" "$(col 3 "$game_runs")"
+floor_title=""
+if [ -s "$floor_runs" ]; then
+    floor_title=$(col 3 "$floor_runs")
+    figures floor: "$(col 1 "$floor_runs")" "$(col 2 "$floor_runs")" "$floor_title"
+    awk -v g="$(col 1 "$game_runs")" -v f="$(col 1 "$floor_runs")" \
+        -v gc="$(col 2 "$game_runs")" -v fc="$(col 2 "$floor_runs")" \
+        -v gm="$(col 3 "$game_runs")" -v fm="$floor_title" 'BEGIN {
+        printf "ratio game/floor (medians): first paint %.2fx (its processor time %.2fx), target 1.10x\n", g / f, gc / fc
+        printf "ratio game/floor (medians): peak memory on the title %.2fx, target 1.05x\n", gm / fm}'
+fi
+echo "load average $(load) after"
+rm -f "$game_runs" "$floor_runs"
+
+# What a program's resident memory is (MiB), as whole_game splits it: the heap and other private
+# memory, the window buffers shared with the X server, fonts, libraries, its binary.
+holds_of() {
+    awk -v exe="$(readlink -f "/proc/$1/exe")" '
+        /^[0-9a-f]+-[0-9a-f]+ / {path = $6; next}
+        /^Rss:/ {
+            if (path ~ /memfd:|SYSV/) k = "buffers"; else if (path ~ /\/fonts\//) k = "fonts";
+            else if (path ~ /\.so/) k = "libraries"; else if (path == exe) k = "binary"; else k = "heap"
+            kb[k] += $2
+        }
+        END {printf "heap %4.1f  buffers %4.1f  fonts %4.1f  libraries %4.1f  binary %4.1f\n",
+             kb["heap"] / 1024, kb["buffers"] / 1024, kb["fonts"] / 1024, kb["libraries"] / 1024,
+             kb["binary"] / 1024}' "/proc/$1/smaps"
+}
+echo "what the resident memory is on the title, one start each (MiB):"
+for who in floor game; do
+    if [ $who = floor ]; then program=$floor; else program=$game; fi
+    [ -x "$program" ] || continue
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    sleep 1.5
+    printf "%-6s %s\n" "$who:" "$(holds_of $pid)"
+    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+done
+
+if [ -x "$build/bench/whole_game" ]; then
+    games=${BENCH_GAMES:-3}
+    echo "== a whole game on the real window, the same every run (bench/whole_game.cpp): peak"
+    echo "   memory since the point before, median of $games runs; ratio to the floor's peak"
+    points=$(mktemp)
+    for run in $(seq "$games"); do
+        "$build/bench/whole_game" >"$points.out" 2>"$points.err" ||
+            { cat "$points.out" "$points.err"; exit 1; }
+        awk '/^point/ {print $2, $3}' "$points.out" >>"$points"
+    done
+    for name in $(awk '!seen[$1]++ {print $1}' "$points"); do
+        kb=$(awk -v n="$name" '$1 == n {print $2}' "$points" | median)
+        awk -v n="$name" -v kb="$kb" -v f="${floor_title:-0}" 'BEGIN {
+            target = n == "title" ? "1.05x" : "1.25x"
+            if (f > 0) printf "%-12s %5.1f MiB  %.2fx (target %s)\n", n, kb / 1024, kb / f, target
+            else printf "%-12s %5.1f MiB\n", n, kb / 1024}'
+    done
+    echo "what the resident memory is at each point of the last run (MiB): the heap and other"
+    echo "private memory, the window buffers shared with the X server, fonts, libraries, the binary"
+    echo "(the heap holds the pictures' pixels: MiB, and how many pictures)"
+    awk '/^holds/ {printf "%-12s heap %4.1f  buffers %4.1f  fonts %4.1f  libraries %4.1f  binary %4.1f  pictures %4.1f (%d)\n",
+                   $2, $4 / 1024, $6 / 1024, $8 / 1024, $10 / 1024, $12 / 1024, $14 / 1024, $15}' "$points.out"
+    rm -f "$points" "$points.out" "$points.err"
+fi
 
 "$game" >/dev/null 2>&1 &
 pid=$!

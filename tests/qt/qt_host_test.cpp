@@ -87,7 +87,7 @@ TEST_F(QtHostTest, OneWindowPerOpenScreenAtTheModelsPlaceAndSize) {
     EXPECT_EQ(widget(c.Image2)->geometry(), QRect(184, 376, 120, 50));  // its natural size
     // The pictures are compiled in at :/assets/<name>.svg.
     EXPECT_TRUE(ui::SvgCache::instance().has("emblem"));
-    EXPECT_FALSE(ui::SvgCache::instance().pixmap("emblem", QSize(265, 297), 1).isNull());
+    EXPECT_FALSE(ui::SvgCache::instance().render("emblem", QSize(265, 297), 1).isNull());
 
     // Closed and never-shown screens have no window.
     for (const ui::Screen* s :

@@ -1,6 +1,5 @@
 #include "ui/qt/game_fonts.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
@@ -9,22 +8,19 @@ namespace ui {
 
 namespace {
 
-QString& family() {
-    static QString f = QStringLiteral("Liberation Sans");
+// Liberation Sans has the metrics of the classic UI sans; where it is missing, the first of the
+// others the desktop has. Qt tries the families in this order when a font is first drawn, one
+// family at a time, so choosing costs nothing at start: listing the font database's families
+// before the first window would delay its first paint.
+const QStringList& families() {
+    static const QStringList f = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                  QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
     return f;
 }
 
 }  // namespace
 
 void loadGameFonts() {
-    // Liberation Sans has the metrics of the classic UI sans; fall back to what the desktop has.
-    const QStringList families = QFontDatabase::families();
-    for (const char* candidate : {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"}) {
-        if (families.contains(QString::fromLatin1(candidate), Qt::CaseInsensitive)) {
-            family() = QString::fromLatin1(candidate);
-            break;
-        }
-    }
     // Menus and message boxes in the game's 8.25 point UI font too.
     QGuiApplication::setFont(gameFont(Font{}));
 }
@@ -34,7 +30,8 @@ int gamePixelSize(double points) {
 }
 
 QFont gameFont(const Font& font) {
-    QFont f(family());
+    QFont f;
+    f.setFamilies(families());
     f.setPixelSize(gamePixelSize(font.size));
     f.setBold(font.bold);
     f.setStyleHint(QFont::SansSerif);

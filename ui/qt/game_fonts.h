@@ -8,11 +8,12 @@
 
 namespace ui {
 
-// Picks the look-alike family and makes the 8.25 point design font the application font (menus,
-// message boxes); call once after the QApplication exists.
+// Makes the 8.25 point design font the application font (menus, message boxes); call once after
+// the QApplication exists.
 void loadGameFonts();
 
-// The Qt font for a design font of the game: the look-alike at round(points * 96 / 72) pixels.
+// The Qt font for a design font of the game: the look-alike at round(points * 96 / 72) pixels
+// (the first of its families that the desktop has, chosen by Qt when the font is first drawn).
 QFont gameFont(const Font& font);
 
 // Pixel size of a design point size.

@@ -8,8 +8,20 @@ namespace ui {
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
 
+ImageWidget::~ImageWidget() {
+    // The pixels of a picture that no window shows any more go now, with its screen.
+    pixmap_ = QPixmap();
+    picture_.reset();
+    SvgCache::instance().sweep();
+}
+
 void ImageWidget::setPicture(const PictureRef& picture, bool stretch) {
     if (picture == picture_ && stretch == stretch_) return;
+    if (picture != picture_) {
+        // The old picture's pixels stay in the cache only while something still needs them.
+        pixmap_ = QPixmap();
+        renderedFor_ = nullptr;
+    }
     picture_ = picture;
     stretch_ = stretch;
     update();
@@ -20,7 +32,7 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     const QSize target = stretch_ ? size() : QSize(picture_->width, picture_->height);
     const qreal dpr = devicePixelRatioF();
     if (renderedFor_ != picture_.get() || renderedSize_ != target || renderedDpr_ != dpr) {
-        pixmap_ = SvgCache::instance().pixmap(picture_->asset, target, dpr);
+        pixmap_ = SvgCache::instance().pixmap(picture_, target, dpr);
         renderedFor_ = picture_.get();
         renderedSize_ = target;
         renderedDpr_ = dpr;

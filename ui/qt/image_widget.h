@@ -12,6 +12,9 @@ namespace ui {
 class ImageWidget : public QWidget {
   public:
     explicit ImageWidget(QWidget* parent);
+    ~ImageWidget() override;
+    ImageWidget(const ImageWidget&) = delete;
+    ImageWidget& operator=(const ImageWidget&) = delete;
 
     void setPicture(const PictureRef& picture, bool stretch);
     const PictureRef& picture() const { return picture_; }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "ui/qt/option_widget.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/svg_cache.h"
+#include "ui/qt/window_buffer.h"
 #include "ui/runtime.h"
 #include "ui/twips.h"
 
@@ -419,6 +421,12 @@ void ScreenWindow::moveEvent(QMoveEvent* event) {
     if (pos() == requestedPos_) return;
     requestedPos_ = pos();
     host_.moved(*screen_, pos());
+}
+
+void ScreenWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden by the game (not minimised by the desktop): its pixels are drawn afresh on showing.
+    if (!event->spontaneous()) dropHiddenBuffer(*this);
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {
