@@ -13,6 +13,7 @@
 
 #include "combat/fight_screen.h"
 #include "shell/game.h"
+#include "shell/version.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/random.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
 
     // The hero of a new game with the Darkness Sword, at the door of level 2: Captain Chaos. He
     // is given hit points enough to outlast the measurement, then those of a new game.
-    s.intVersion = "1.31";
+    s.intVersion = vandrosk::kVersion;
     s.intStr = s.intAtt = s.intDef = 5;
     s.intMyMax = 1000;
     s.intHerbs = 2;

@@ -174,4 +174,4 @@ fi
 echo "== encounter checks"
 "$build/vandrosk-sim" encounters
 echo "== whole fights on virtual time"
-"$build/vandrosk-sim" fights 200
+"$build/vandrosk-sim" fights -n 200

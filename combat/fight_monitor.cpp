@@ -1,7 +1,5 @@
 // The fight monitor (Timer3, every millisecond): it keeps the hit-point labels and the hero's
 // buttons up to date and finds the end of the fight, the kill or the hero's death.
-#include <limits>
-
 #include "combat/fight_tables.h"
 #include "shell/game.h"
 
@@ -15,18 +13,6 @@ constexpr Color kRed{255, 0, 0};
 
 std::string fraction(Integer cur, Integer max) {
     return text(cur) + "/" + text(max);
-}
-
-// What the kill takes back of Defend's raise, given the defense Defend saved: 30 % of it, as
-// the raise added 30 %. Where the raise was cut short at the top of the Integer range (a
-// defense above 25,205 raised past 32767 stops there), only what the raise really put on is
-// taken back: 30 % would take more than was added and lose defense for good (26,005 went into
-// a fight and 24,966 came out). Below the ceiling nothing changes, rounding included.
-double defendGiveBack(Integer saved) {
-    constexpr double kCeiling = std::numeric_limits<Integer>::max();
-    const double raised = saved * 0.3 + saved;  // as Defend reckoned it
-    if (raised > kCeiling) return kCeiling - saved;
-    return saved * 0.3;
 }
 
 }  // namespace
@@ -80,31 +66,21 @@ void FightScreen::kill(FightControls& c) {
     Runtime& rt = game_.runtime;
     f_.intMonCur = 0;
     c.Label2.setCaption(fraction(0, f_.intMonMax));
-    const std::string n = text(f_.intDamage);
-    switch (s_.intBoss) {
-        case 0:
-            c.message.setCaption("You hit " + n + " and kill the Monster!!");
-            f_.intReward = nearest(rt.rnd() * kReward.span + kReward.base);
-            c.casher.setCaption("You got $" + text(f_.intReward) + " for killing the monster!!");
-            break;
-        case 1:
-            c.message.setCaption("You do " + n + " damage and kill Hydra!!");
-            f_.intReward = kHydraReward;
-            c.casher.setCaption("You got $" + text(f_.intReward) + " for killing Hydra!!");
+    if (const BossRow* boss = bossOf(s_.intBoss)) {
+        c.message.setCaption(boss->killHead + text(f_.intDamage) + boss->killTail);
+        // A reward without a span is fixed: nothing is drawn for it.
+        f_.intReward = boss->reward.span > 0
+                           ? nearest(rt.rnd() * boss->reward.span + boss->reward.base)
+                           : nearest(boss->reward.base);
+        c.casher.setCaption("You got $" + text(f_.intReward) + " for killing " + boss->paidFor +
+                            "!!");
+        if (boss->boss != 0) {
             c.Timer6.setEnabled(false);
             s_.intBoss = 0;
-            // Level 2 opens: the hero back at the start, "2" on the door.
-            game_.Form1.hydraKilled();
-            c.enemypic.setTop(c.enemypic.top() + kHydraRaise);
-            break;
-        case 2:
-            c.message.setCaption("You do " + n + " damage and kill Captain Chaos!!");
-            f_.intReward = kChaosReward;
-            c.casher.setCaption("You got $" + text(f_.intReward) + " for killing Cpt. Chaos!!");
-            c.Timer6.setEnabled(false);
-            s_.intBoss = 0;
-            game_.Form1.chaosKilled();
-            break;
+            // The hero back at the start; after the Hydra, level 2 opens ("2" on the door).
+            game_.Form1.bossKilled(boss->opensLevel);
+            if (boss->raise != 0) c.enemypic.setTop(c.enemypic.top() + boss->raise);
+        }
     }
     f_.intKingaUsed = 0;
     c.Timer5.setEnabled(false);

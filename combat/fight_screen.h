@@ -3,12 +3,12 @@
 #include <array>
 
 #include "combat/fight_state.h"
+#include "combat/fight_tables.h"
 #include "ui/screen.h"
 
 namespace vandrosk {
 
 class Game;
-struct FoeRow;
 
 struct FightControls {
     explicit FightControls(ui::Screen& s);
@@ -24,14 +24,15 @@ struct FightControls {
     // wind-up lines, and the cancel button that Esc presses, lying outside the window.
     ui::Control herbbut, kingabut, Command1, casher, Line2, Line3, exit;
     // Picture stores: the hero's stance and hurt pictures of the weapon in hand, and every
-    // monster's pictures with its hit picture and the bosses' idle frames.
+    // monster's pictures with its hit picture and the bosses' idle frames, from the roster.
     ui::Control standing, youhurt;
-    ui::Control lizard1, lizard1hit, darklizard, darklizardhit, eagle1, eagle1hit, grayeagle,
-        grayeaglehit, slug, slughit, lizard2, lizard2hit, infestedbeast, infestedbeasthit, hydra,
-        hydrahit, hydra2, chaos1, chaoshit, chaos2, chaos3;
+    std::array<ui::Control, kMonsterFightStores.count> monsters;
     // The swing, the strike, the fight monitor, the flinch, the monster's turn, the boss idle
     // animation and the single repaint.
     ui::Control Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7;
+
+    // The monster picture store of that name (`lizard1`, `hydra2`), or null.
+    ui::Control* store(std::string_view name);
 };
 
 // Form3: the fight screen, where the hero fights one monster by turns. There is no turn
@@ -67,7 +68,7 @@ class FightScreen : public ui::Form<FightControls> {
 
   private:
     // The monster's row for the current encounter number and level, or null.
-    const FoeRow* currentMonster() const;
+    const MonsterKind* currentMonster() const;
     // Starts the boss idle animation when the opponent is a boss.
     void idleIfBoss();
     void kill(FightControls& c);

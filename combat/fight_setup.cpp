@@ -1,6 +1,7 @@
 // The fight screen's layout and its set-up: the hero's weapon and the monster of the encounter.
 #include "combat/fight_tables.h"
 #include "shell/game.h"
+#include "ui/stores.h"
 
 namespace vandrosk {
 
@@ -119,27 +120,7 @@ FightControls::FightControls(Screen& s)
            {.left = 7080, .top = 3600, .width = 135, .height = 195, .isCancel = true}),
       standing(s, Kind::Store, "standing", stored()),
       youhurt(s, Kind::Store, "youhurt", stored()),
-      lizard1(s, Kind::Store, "lizard1", stored("lizard1", 80, 80)),
-      lizard1hit(s, Kind::Store, "lizard1hit", stored("lizard1hit", 80, 80)),
-      darklizard(s, Kind::Store, "darklizard", stored("darklizard", 80, 80)),
-      darklizardhit(s, Kind::Store, "darklizardhit", stored("darklizardhit", 80, 80)),
-      eagle1(s, Kind::Store, "eagle1", stored("eagle1", 115, 112)),
-      eagle1hit(s, Kind::Store, "eagle1hit", stored("eagle1hit", 115, 112)),
-      grayeagle(s, Kind::Store, "grayeagle", stored("grayeagle", 115, 112)),
-      grayeaglehit(s, Kind::Store, "grayeaglehit", stored("grayeaglehit", 115, 112)),
-      slug(s, Kind::Store, "slug", stored("slug", 200, 180)),
-      slughit(s, Kind::Store, "slughit", stored("slughit", 200, 180)),
-      lizard2(s, Kind::Store, "lizard2", stored("lizard2", 128, 109)),
-      lizard2hit(s, Kind::Store, "lizard2hit", stored("lizard2hit", 128, 109)),
-      infestedbeast(s, Kind::Store, "infestedbeast", stored("infestedbeast", 173, 187)),
-      infestedbeasthit(s, Kind::Store, "infestedbeasthit", stored("infestedbeasthit", 173, 187)),
-      hydra(s, Kind::Store, "hydra", stored("hydra", 250, 250)),
-      hydrahit(s, Kind::Store, "hydrahit", stored("hydrahit", 250, 250)),
-      hydra2(s, Kind::Store, "hydra2", stored("hydra2", 250, 250)),
-      chaos1(s, Kind::Store, "chaos1", stored("chaos1", 145, 174)),
-      chaoshit(s, Kind::Store, "chaoshit", stored("chaoshit", 145, 174)),
-      chaos2(s, Kind::Store, "chaos2", stored("chaos2", 145, 174)),
-      chaos3(s, Kind::Store, "chaos3", stored("chaos3", 145, 174)),
+      monsters(pictureStores<kMonsterFightStores.count>(s, kMonsterFightStores.stores)),
       Timer1(s, Kind::Timer, "Timer1", timer(200)),
       Timer2(s, Kind::Timer, "Timer2", timer(1)),
       Timer3(s, Kind::Timer, "Timer3", timer(1)),
@@ -148,13 +129,17 @@ FightControls::FightControls(Screen& s)
       Timer6(s, Kind::Timer, "Timer6", timer(700)),
       Timer7(s, Kind::Timer, "Timer7", timer(1, true)) {}
 
+Control* FightControls::store(std::string_view name) {
+    return storeNamed(monsters, name);
+}
+
 FightScreen::FightScreen(Game& game)
     : Form(game.runtime, "Form3", windowDesign()), game_(game), s_(game.state), f_(game.fight) {
     // What a screen reader says of the controls beyond their captions: the monster by name, the
     // hit points by whose they are; the message line, both hit points and the reward are live.
     // The hidden Esc button lies outside the window and is not there.
     auto monster = [this] {
-        const FoeRow* row = currentMonster();
+        const MonsterKind* row = currentMonster();
         std::string name = row ? row->name : "The monster";
         if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
         return name;
@@ -191,12 +176,12 @@ void FightScreen::wire(FightControls& c) {
     c.Timer7.onTick = [this] { Timer7Tick(); };
 }
 
-const FoeRow* FightScreen::currentMonster() const {
-    return foeOf(s_.intFighter, s_.intLevel);
+const MonsterKind* FightScreen::currentMonster() const {
+    return monsterOf(s_.intFighter, s_.intLevel);
 }
 
 void FightScreen::idleIfBoss() {
-    if (s_.intBoss == 1 || s_.intBoss == 2) ui().Timer6.setEnabled(true);
+    if (idles(s_.intBoss)) ui().Timer6.setEnabled(true);
 }
 
 // The set-up, as the fight screen opens.
@@ -221,23 +206,26 @@ void FightScreen::load() {
 
     // The monster of the encounter.
     if (s_.intFighter == 0) return;
-    if (!isFoeNumber(s_.intFighter)) {
+    if (!isMonsterNumber(s_.intFighter)) {
         // No monster answers to this number: there is nothing to fight.
         close();
         return;
     }
-    const FoeRow* row = currentMonster();
+    const MonsterKind* row = currentMonster();
     if (!row) return;
-    c.enemypic.setPicture((c.*row->picture).picture());
+    const MonsterLevel& strength = *levelOf(*row, s_.intLevel);
+    c.enemypic.setPicture(c.store(row->picture)->picture());
     // The bosses' hit points are fixed; the others are rolled.
-    f_.intMonMax =
-        row->span > 0 ? nearest(game_.runtime.rnd() * row->span + row->base) : nearest(row->base);
+    f_.intMonMax = strength.span > 0 ? nearest(game_.runtime.rnd() * strength.span + strength.base)
+                                     : nearest(strength.base);
     f_.intMonCur = f_.intMonMax;
-    f_.intMonDef = row->def;
-    f_.intMonStr = row->str;
-    f_.intMonAtt = row->att;
-    if (row->boss == 1) c.enemypic.setTop(c.enemypic.top() - kHydraRaise);
-    if (row->boss == 2) s_.intBoss = 2;
+    f_.intMonDef = strength.def;
+    f_.intMonStr = strength.str;
+    f_.intMonAtt = strength.att;
+    if (const BossRow* boss = bossOf(row->boss)) {
+        if (boss->raise != 0) c.enemypic.setTop(c.enemypic.top() - boss->raise);
+        if (boss->ownsIntBoss) s_.intBoss = row->boss;
+    }
 }
 
 // The single repaint once the window is up.

@@ -3,10 +3,15 @@
 
 #include <array>
 
-#include "combat/fight_screen.h"
+#include "combat/fight_rules.h"
+#include "combat/fight_state.h"
 #include "combat/sprite_bank.h"
+#include "shell/roster.h"
+#include "ui/runtime.h"
 
 namespace vandrosk {
+
+struct FightControls;
 
 // ---- Weapons, by intSwords (1 to 6) ----------------------------------------------------------
 
@@ -30,233 +35,140 @@ inline const WeaponRow* weaponOf(Integer swords) {
     return &kWeapons[swords - 1];
 }
 
-// ---- The foes of a fight: the monsters, by intFighter and intLevel --------------------------
+// ---- The opponents: what the fight does differently for each boss -----------------------------
 
-// What the end of a monster's flinch does besides starting its turn.
-enum class FlinchExtra {
-    None,
-    ClearHurt,  // intHurtWho back to 0
-    Idle,       // the boss's idle animation plays again
+// One frame of a boss's idle cycle: the picture it stands for, and what a tick of Timer6 that
+// finds it shown does: shows frame `next`, then sets Timer6's interval (0 leaves it) and stops
+// Timer6 when `stops`. A tick that finds none of the boss's frames shown (the flinch put the hit
+// picture up) does nothing: the flinch puts the first frame back and starts Timer6 again.
+struct IdleFrame {
+    const char* picture;
+    int next;
+    int interval;
+    bool stops;
 };
 
-struct FoeRow {
-    std::array<Integer, 3> numbers;  // encounter numbers of the kind (0 fills the group)
-    Integer level;                   // 1 or 2; 0 for any level
-    const char* name;
-    ui::Control FightControls::*picture;
-    ui::Control FightControls::*hit;
-    double span, base;  // starting hit points: Rnd x span + base, rounded
-    float def, str, att;
-    Integer boss;  // 0 an ordinary monster, 1 the Hydra, 2 Captain Chaos
-    FlinchExtra extra;
+// What a monster's turn does once its blow hits: the damage, the boss's move and the message.
+struct Blow {
+    GameState& s;
+    FightState& f;
+    FightControls& c;
+    ui::Runtime& rt;
+};
+void plainBlow(const Blow& b);
+void hydraBlow(const Blow& b);
+void chaosBlow(const Blow& b);
+
+// One row per value of intBoss: 0 for every ordinary monster, then each boss kind.
+struct BossRow {
+    Integer boss;
+    const char* title;     // "Hydra takes 5 of damage!!"
+    const char* missed;    // the message of the monster's miss
+    const char* killHead;  // the message of the kill: head, the damage, tail
+    const char* killTail;
+    const char* paidFor;  // "You got $500 for killing Hydra!!"
+    RollRange reward;     // without a span, a fixed reward and no draw
+    void (*blow)(const Blow&);
+    // Timer6's interval set at every tick of the idle cycle before anything else (0 leaves it):
+    // setting it restarts the count.
+    int pace;
+    std::array<IdleFrame, 3> idle;  // frame 0 is the roster's picture; unused frames are null
+    ui::Single raise;               // the fight shows the boss this much higher
+    bool ownsIntBoss;               // the set-up writes intBoss (the Hydra's comes with its notice)
+    Integer opensLevel;             // the level its kill opens (0: the dungeon stays as it is)
 };
 
-using F = FightControls;  // short for the table below
-inline constexpr FoeRow kFoes[] = {
-    {{3, 15, 25},
-     1,
-     "green lizard",
-     &F::lizard1,
-     &F::lizard1hit,
-     5,
-     12,
-     1.7f,
-     2.1f,
-     2.8f,
-     0,
-     FlinchExtra::None},
-    {{3, 15, 25},
-     2,
-     "dark lizard",
-     &F::darklizard,
-     &F::darklizardhit,
-     8,
-     20,
-     4.8f,
-     5.0f,
-     6.0f,
-     0,
-     FlinchExtra::None},
-    {{12, 34, 0},
-     1,
-     "Demon Eagle",
-     &F::eagle1,
-     &F::eagle1hit,
-     5,
-     16,
-     2.2f,
-     2.9f,
-     3.4f,
-     0,
-     FlinchExtra::None},
-    {{12, 34, 0},
-     2,
-     "Gray Demon Eagle",
-     &F::grayeagle,
-     &F::grayeaglehit,
-     15,
-     20,
-     7.0f,
-     6.0f,
-     7.0f,
-     0,
-     FlinchExtra::None},
-    {{45, 56, 0},
-     1,
-     "Giant Slug",
-     &F::slug,
-     &F::slughit,
-     10,
-     26,
-     7.8f,
-     14.7f,
-     1.7f,
-     0,
-     FlinchExtra::ClearHurt},
-    {{45, 56, 0},
-     2,
-     "Giant Slug",
-     &F::slug,
-     &F::slughit,
-     20,
-     35,
-     10.0f,
-     18.0f,
-     3.1f,
-     0,
-     FlinchExtra::ClearHurt},
-    {{92, 0, 0},
-     1,
-     "Poisoned Lizard",
-     &F::lizard2,
-     &F::lizard2hit,
-     6,
-     22,
-     6.1f,
-     8.7f,
-     4.2f,
-     0,
-     FlinchExtra::ClearHurt},
-    {{92, 0, 0},
-     2,
-     "Poisoned Lizard",
-     &F::lizard2,
-     &F::lizard2hit,
-     10,
-     30,
-     7.0f,
-     9.7f,
-     5.6f,
-     0,
-     FlinchExtra::ClearHurt},
-    {{233, 243, 0},
-     0,
-     "Infested Beast",
-     &F::infestedbeast,
-     &F::infestedbeasthit,
-     20,
-     30,
-     7.0f,
-     11.0f,
-     7.0f,
-     0,
-     FlinchExtra::ClearHurt},
-    {{500, 0, 0},
-     0,
-     "Hydra",
-     &F::hydra,
-     &F::hydrahit,
-     0,
-     85,
-     12.4f,
-     12.0f,
-     13.3f,
-     1,
-     FlinchExtra::Idle},
-    {{600, 0, 0},
-     0,
-     "Captain Chaos",
-     &F::chaos1,
-     &F::chaoshit,
-     0,
-     150,
-     17.0f,
-     18.0f,
-     17.0f,
-     2,
-     FlinchExtra::Idle},
+inline constexpr BossRow kBosses[] = {
+    {.boss = 0,
+     .title = "The monster",
+     .missed = "The monster missed!!!",
+     .killHead = "You hit ",
+     .killTail = " and kill the Monster!!",
+     .paidFor = "the monster",
+     .reward = {30, 15},
+     .blow = plainBlow,
+     .pace = 0,
+     .idle = {},
+     .raise = 0,
+     .ownsIntBoss = false,
+     .opensLevel = 0},
+    // The Hydra sways its heads once.
+    {.boss = 1,
+     .title = "Hydra",
+     .missed = "Hydra Missed!!",
+     .killHead = "You do ",
+     .killTail = " damage and kill Hydra!!",
+     .paidFor = "Hydra",
+     .reward = {0, 500},
+     .blow = hydraBlow,
+     .pace = 0,
+     .idle = {{{"hydra", 1, 0, false}, {"hydra2", 0, 0, true}, {}}},
+     .raise = 330,
+     .ownsIntBoss = false,
+     .opensLevel = 2},
+    // Captain Chaos runs through his three frames at 330 ms, and is back at 700 ms at the end.
+    {.boss = 2,
+     .title = "Cpt. Chaos",
+     .missed = "Captain Chaos missed!!",
+     .killHead = "You do ",
+     .killTail = " damage and kill Captain Chaos!!",
+     .paidFor = "Cpt. Chaos",
+     .reward = {0, 1000},
+     .blow = chaosBlow,
+     .pace = 330,
+     .idle = {{{"chaos1", 1, 0, false}, {"chaos2", 2, 0, false}, {"chaos3", 0, 700, true}}},
+     .raise = 0,
+     .ownsIntBoss = true,
+     .opensLevel = 0},
 };
 
-inline bool inGroup(const FoeRow& row, Integer fighter) {
-    for (Integer n : row.numbers)
-        if (n != 0 && n == fighter) return true;
-    return false;
-}
-
-// Whether any kind of monster answers to this encounter number.
-inline bool isFoeNumber(Integer fighter) {
-    for (const FoeRow& row : kFoes)
-        if (inGroup(row, fighter)) return true;
-    return false;
-}
-
-// The row of a number's group for the level (rows without a level fit any), or null.
-inline const FoeRow* foeOf(Integer fighter, Integer level) {
-    for (const FoeRow& row : kFoes)
-        if (inGroup(row, fighter) && (row.level == 0 || row.level == level)) return &row;
+// The row of a value of intBoss, or null.
+constexpr const BossRow* bossOf(Integer boss) {
+    for (const BossRow& row : kBosses)
+        if (row.boss == boss) return &row;
     return nullptr;
 }
 
-inline constexpr ui::Single kHydraRaise = 330;  // the Hydra stands this much higher
+// Whether a value of intBoss has an idle cycle.
+constexpr bool idles(Integer boss) {
+    const BossRow* row = bossOf(boss);
+    return row && row->idle[0].picture;
+}
 
-// ---- The fight's rolls ----------------------------------------------------------------------
+// The fight's picture stores of the monsters, from the roster: each kind's picture and hit
+// picture at their natural size, then a boss's idle frames; a picture two rows share is one store.
+template <std::size_t N = 3 * std::size(kRoster)>
+constexpr StoreList<N> monsterFightStores() {
+    StoreList<N> list;
+    for (const MonsterKind& kind : kRoster) {
+        const ui::PictureDesign size{nullptr, kind.width, kind.height};
+        list.add({kind.picture, {kind.picture, size.width, size.height}});
+        list.add({kind.hit, {kind.hit, size.width, size.height}});
+        if (const BossRow* boss = bossOf(kind.boss); boss && kind.boss != 0)
+            for (const IdleFrame& frame : boss->idle)
+                if (frame.picture)
+                    list.add({frame.picture, {frame.picture, size.width, size.height}});
+    }
+    return list;
+}
+inline constexpr auto kMonsterFightStores = monsterFightStores();
 
-// A rolled amount: nearest(Rnd x span + base), so both ends come up half as often as the values
-// between them.
-struct RollRange {
-    double span, base;
-};
-
-inline constexpr RollRange kHitRoll{10, 1};  // the hit test of either side, kept as a Single
-inline constexpr RollRange kHerbHeal{10, 10};
-inline constexpr RollRange kKingaRoll{8, 1};
-inline constexpr Integer kStrongKinga = 2;  // the kinga roll that brings the strong potion
-inline constexpr RollRange kKingaStrong{30, 10};
-inline constexpr RollRange kKingaWeak{6, 1};
-inline constexpr RollRange kKingaHeal{13, 1};  // added to the hit points, rounded as a whole
-inline constexpr RollRange kReward{30, 15};    // an ordinary monster's kill
-inline constexpr Integer kHydraReward = 500;
-inline constexpr Integer kChaosReward = 1000;
-
-// A blow: nearest(strength x factor x Rnd + base). The hero's strength is intStr times the
-// weapon's factor; a monster's is its intMonStr.
-struct DamageRule {
-    double factor, base;
-};
-
-inline constexpr DamageRule kHeroDamage{1, 1};
-inline constexpr DamageRule kMonsterDamage{1.5, 1};
-inline constexpr DamageRule kHydraDamage{1.5, 3};
-inline constexpr DamageRule kChaosDamage{1.6, 3};
-inline constexpr DamageRule kFirestorm{2, 15};
-
-// The bosses' moves, rolled on each of their hits.
-inline constexpr RollRange kHydraMove{4, 1};
-inline constexpr Integer kHydraParalyse = 3;
-inline constexpr RollRange kChaosMove{12, 1};
-inline constexpr Integer kChaosHealMove = 3;
-inline constexpr Integer kChaosFirestormMove = 8;
-inline constexpr std::array<Integer, 2> kChaosParalyseMoves = {5, 10};
-inline constexpr RollRange kChaosHeal{30, 30};
-
-// The monster's hit threshold: nearest(intMonAtt x factor - intDef / divisor).
-inline constexpr double kMonsterAttFactor = 2.85;
-inline constexpr double kHeroDefDivisor = 2;
-// The hero's: nearest(intAtt x weapon factor - intMonDef x factor).
-inline constexpr double kMonsterDefFactor = 1.2;
-// Either threshold is kept within these.
-inline constexpr Integer kMinChance = 2;  // a 10 % hit chance
-inline constexpr Integer kMaxChance = 8;  // a 70 % hit chance
+// Every boss of the roster has its boss row, and its idle cycle starts at its picture.
+constexpr bool bossesComplete() {
+    for (const MonsterKind& kind : kRoster) {
+        const BossRow* boss = bossOf(kind.boss);
+        if (kind.boss == 0) {
+            if (!boss) return false;
+            continue;
+        }
+        if (!boss || !boss->idle[0].picture || !sameName(boss->idle[0].picture, kind.picture))
+            return false;
+    }
+    return true;
+}
+static_assert(bossesComplete(),
+              "a boss of the roster has no boss row, or its idle cycle does not "
+              "start at its picture");
 
 // ---- The hero's swing: one row per value of intSwing after a tick of Timer1 ----------------
 

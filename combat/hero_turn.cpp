@@ -10,15 +10,6 @@ namespace vandrosk {
 
 using namespace ui;
 
-namespace {
-
-// Whether a threshold is a hit for the roll: a roll equal to the threshold hits.
-bool hits(Single roll, Integer chance) {
-    return roll <= chance;
-}
-
-}  // namespace
-
 void FightScreen::attackClick() {
     FightControls& c = ui();
     if (c.Timer5.enabled()) return;  // the monster is winding up
@@ -47,26 +38,14 @@ void FightScreen::Timer2Tick() {
     FightControls& c = ui();
     Runtime& rt = game_.runtime;
     rt.reseed();
-    f_.intChance =
-        nearest(double(s_.intAtt) * f_.intWeaponAtt - double(f_.intMonDef) * kMonsterDefFactor);
-    if (f_.intChance > kMaxChance) f_.intChance = kMaxChance;
-    if (f_.intChance < kMinChance) f_.intChance = kMinChance;
-    f_.intRoll = single(rt.rnd() * kHitRoll.span + kHitRoll.base);
+    f_.intChance = heroChance(s_.intAtt, f_.intWeaponAtt, f_.intMonDef);
+    f_.intRoll = hitRoll(rt.rnd());
     if (hits(f_.intRoll, f_.intChance)) {
-        f_.intDamage = nearest(double(s_.intStr) * f_.intWeaponStr * kHeroDamage.factor * rt.rnd() +
-                               kHeroDamage.base);
+        f_.intDamage = blow(kHeroDamage, double(s_.intStr) * f_.intWeaponStr, rt.rnd());
         const std::string n = text(f_.intDamage);
-        switch (s_.intBoss) {
-            case 0:
-                c.message.setCaption("The monster takes " + n + " of damage!!");
-                break;
-            case 1:
-                c.message.setCaption("Hydra takes " + n + " of damage!!");
-                break;
-            case 2:
-                c.message.setCaption("Cpt. Chaos takes " + n + " of damage!!");
-                break;
-        }
+        if (const BossRow* boss = bossOf(s_.intBoss))
+            c.message.setCaption(std::string(boss->title) + " takes " + text(f_.intDamage) +
+                                 " of damage!!");
         f_.intHurtWho = 1;
         c.Timer4.setEnabled(true);
         c.Timer2.setEnabled(false);
@@ -88,7 +67,7 @@ void FightScreen::Command2Click() {
     c.message.setCaption("You temporarily increase your defense");
     f_.intDefending = 1;
     f_.intDefSaved = s_.intDef;
-    s_.intDef = nearest(s_.intDef * 0.3 + s_.intDef);
+    s_.intDef = nearest(s_.intDef * kDefendRaise + s_.intDef);
     c.Command2.setEnabled(false);
     idleIfBoss();
     c.Timer5.setEnabled(true);
@@ -115,7 +94,7 @@ void FightScreen::herbbutClick() {
         return;
     }
     s_.intHerbs = nearest(s_.intHerbs - 1.0);
-    f_.intHerbHeal = nearest(game_.runtime.rnd() * kHerbHeal.span + kHerbHeal.base);
+    f_.intHerbHeal = rolled(kHerbHeal, game_.runtime.rnd());
     c.message.setCaption("You eat a herb and heal " + text(f_.intHerbHeal) + " hp.");
     s_.intMyCur = nearest(double(s_.intMyCur) + f_.intHerbHeal);
     c.Timer5.setEnabled(true);
@@ -136,16 +115,16 @@ void FightScreen::kingabutClick() {
     if (c.Timer1.enabled() || c.Timer5.enabled()) return;  // not now; the buttons stay
     Runtime& rt = game_.runtime;
     s_.intKinga = nearest(s_.intKinga - 1.0);
-    f_.intKingaRoll = nearest(rt.rnd() * kKingaRoll.span + kKingaRoll.base);
+    f_.intKingaRoll = rolled(kKingaRoll, rt.rnd());
     if (f_.intKingaRoll == kStrongKinga)  // one time in eight, a strong one
-        f_.intDamage = nearest(rt.rnd() * kKingaStrong.span + kKingaStrong.base);
+        f_.intDamage = rolled(kKingaStrong, rt.rnd());
     else
-        f_.intDamage = nearest(rt.rnd() * kKingaWeak.span + kKingaWeak.base);
+        f_.intDamage = rolled(kKingaWeak, rt.rnd());
     f_.intMonCur = nearest(double(f_.intMonCur) - f_.intDamage);
     if (f_.intKingaUsed == 0) {
-        f_.intMonAtt = single(f_.intMonAtt * 0.9);
+        f_.intMonAtt = single(f_.intMonAtt * kKingaAttWeakening);
         f_.intKingaUsed = 1;
-        f_.intMonStr = single(f_.intMonStr * 0.8);
+        f_.intMonStr = single(f_.intMonStr * kKingaStrWeakening);
     }
     s_.intMyCur = nearest(s_.intMyCur + rt.rnd() * kKingaHeal.span + kKingaHeal.base);
     if (s_.intMyCur > s_.intMyMax) s_.intMyCur = s_.intMyMax;

@@ -19,17 +19,53 @@ bool shows(const Control& image, const Control& store) {
     return store.picture() && image.picture() == store.picture();
 }
 
-// A boss move with its damage and message; the heal is handled apart.
-std::string chaosMessage(Integer move, Integer damage) {
-    const std::string n = text(damage);
-    if (move == kChaosParalyseMoves[0] || move == kChaosParalyseMoves[1])
-        return "Cpt. Chaos hits you " + n + " damage and paralizes you!!";
-    if (move == kChaosFirestormMove)
-        return "Cpt. Chaos uses the Firestorm and hits you " + n + "dmg!!";
-    return "Captain Chaos hits you " + n + " damage!!";
+}  // namespace
+
+// An ordinary monster's blow.
+void plainBlow(const Blow& b) {
+    b.f.intDamage =
+        nearest(b.f.intMonStr * kMonsterDamage.factor * b.rt.rnd() + kMonsterDamage.base);
+    b.c.message.setCaption("The monster hits you " + text(b.f.intDamage) + " damage!!");
 }
 
-}  // namespace
+// The Hydra's blow: one move in four paralyses the hero for a turn.
+void hydraBlow(const Blow& b) {
+    b.f.intBossMove = nearest(b.rt.rnd() * kHydraMove.span + kHydraMove.base);
+    b.f.intDamage = nearest(b.f.intMonStr * kHydraDamage.factor * b.rt.rnd() + kHydraDamage.base);
+    if (b.f.intBossMove == kHydraParalyse) {
+        b.c.message.setCaption("Hydra hits you " + text(b.f.intDamage) +
+                               " and paralizes you for 1 turn!!");
+        b.s.intPara = 1;
+    } else {
+        b.c.message.setCaption("Hydra hits you " + text(b.f.intDamage) + " damage!!");
+    }
+}
+
+// Captain Chaos's blow: a heal, the Firestorm, a paralysing blow or a plain one.
+void chaosBlow(const Blow& b) {
+    FightState& f = b.f;
+    f.intBossMove = nearest(b.rt.rnd() * kChaosMove.span + kChaosMove.base);
+    if (f.intBossMove == kChaosHealMove) {
+        // The heal: no limit, it may lift him above his starting hit points.
+        f.intChaosHeal = nearest(b.rt.rnd() * kChaosHeal.span + kChaosHeal.base);
+        f.intDamage = 0;
+        f.intMonCur = nearest(double(f.intMonCur) + f.intChaosHeal);
+        b.c.message.setCaption("Captain Chaos heals " + text(f.intChaosHeal) + " hp!!");
+        return;
+    }
+    const DamageRule& rule = f.intBossMove == kChaosFirestormMove ? kFirestorm : kChaosDamage;
+    f.intDamage = nearest(f.intMonStr * rule.factor * b.rt.rnd() + rule.base);
+    const bool paralyses =
+        f.intBossMove == kChaosParalyseMoves[0] || f.intBossMove == kChaosParalyseMoves[1];
+    if (paralyses) b.s.intPara = 1;
+    const std::string n = text(f.intDamage);
+    if (paralyses)
+        b.c.message.setCaption("Cpt. Chaos hits you " + n + " damage and paralizes you!!");
+    else if (f.intBossMove == kChaosFirestormMove)
+        b.c.message.setCaption("Cpt. Chaos uses the Firestorm and hits you " + n + "dmg!!");
+    else
+        b.c.message.setCaption("Captain Chaos hits you " + n + " damage!!");
+}
 
 // One tick of the monster's turn: five ticks of wind-up, then the strike.
 void FightScreen::Timer5Tick() {
@@ -40,68 +76,20 @@ void FightScreen::Timer5Tick() {
     if (f_.intMonWait <= kWindUpTicks) return;
     f_.intMonWait = 0;
 
-    f_.intChance = nearest(double(f_.intMonAtt) * kMonsterAttFactor - s_.intDef / kHeroDefDivisor);
-    if (f_.intChance < kMinChance) f_.intChance = kMinChance;
-    if (f_.intChance > kMaxChance) f_.intChance = kMaxChance;
-    f_.intRoll = single(rt.rnd() * kHitRoll.span + kHitRoll.base);
+    f_.intChance = monsterChance(f_.intMonAtt, s_.intDef);
+    f_.intRoll = hitRoll(rt.rnd());
 
-    if (f_.intRoll <= f_.intChance) {
-        switch (s_.intBoss) {
-            case 1:
-                f_.intBossMove = nearest(rt.rnd() * kHydraMove.span + kHydraMove.base);
-                f_.intDamage =
-                    nearest(f_.intMonStr * kHydraDamage.factor * rt.rnd() + kHydraDamage.base);
-                if (f_.intBossMove == kHydraParalyse) {
-                    c.message.setCaption("Hydra hits you " + text(f_.intDamage) +
-                                         " and paralizes you for 1 turn!!");
-                    s_.intPara = 1;
-                } else {
-                    c.message.setCaption("Hydra hits you " + text(f_.intDamage) + " damage!!");
-                }
-                break;
-            case 2:
-                f_.intBossMove = nearest(rt.rnd() * kChaosMove.span + kChaosMove.base);
-                if (f_.intBossMove == kChaosHealMove) {
-                    // The heal: no limit, it may lift him above his starting hit points.
-                    f_.intChaosHeal = nearest(rt.rnd() * kChaosHeal.span + kChaosHeal.base);
-                    f_.intDamage = 0;
-                    f_.intMonCur = nearest(double(f_.intMonCur) + f_.intChaosHeal);
-                    c.message.setCaption("Captain Chaos heals " + text(f_.intChaosHeal) + " hp!!");
-                    break;
-                }
-                if (f_.intBossMove == kChaosFirestormMove)
-                    f_.intDamage =
-                        nearest(f_.intMonStr * kFirestorm.factor * rt.rnd() + kFirestorm.base);
-                else
-                    f_.intDamage =
-                        nearest(f_.intMonStr * kChaosDamage.factor * rt.rnd() + kChaosDamage.base);
-                if (f_.intBossMove == kChaosParalyseMoves[0] ||
-                    f_.intBossMove == kChaosParalyseMoves[1])
-                    s_.intPara = 1;
-                c.message.setCaption(chaosMessage(f_.intBossMove, f_.intDamage));
-                break;
-            default:
-                f_.intDamage =
-                    nearest(f_.intMonStr * kMonsterDamage.factor * rt.rnd() + kMonsterDamage.base);
-                c.message.setCaption("The monster hits you " + text(f_.intDamage) + " damage!!");
-                break;
-        }
+    // Any other value of intBoss strikes as an ordinary monster.
+    const BossRow* boss = bossOf(s_.intBoss);
+    if (!boss) boss = bossOf(0);
+    if (hits(f_.intRoll, f_.intChance)) {
+        boss->blow({s_, f_, c, rt});
         // The hero may fall below 1 here: the fight monitor finds the death on its next tick.
         s_.intMyCur = nearest(double(s_.intMyCur) - f_.intDamage);
         f_.intHurtWho = 2;
         if (f_.intDamage > 0) c.Timer4.setEnabled(true);
     } else {
-        switch (s_.intBoss) {
-            case 1:
-                c.message.setCaption("Hydra Missed!!");
-                break;
-            case 2:
-                c.message.setCaption("Captain Chaos missed!!");
-                break;
-            default:
-                c.message.setCaption("The monster missed!!!");
-                break;
-        }
+        c.message.setCaption(boss->missed);
     }
     c.Line3.setVisible(false);
     c.Timer5.setEnabled(false);
@@ -112,17 +100,17 @@ void FightScreen::Timer5Tick() {
 void FightScreen::Timer4Tick() {
     FightControls& c = ui();
     if (f_.intHurtWho == 1) {
-        if (const FoeRow* row = currentMonster()) {
-            Control& normal = c.*row->picture;
-            Control& hit = c.*row->hit;
+        if (const MonsterKind* row = currentMonster()) {
+            Control& normal = *c.store(row->picture);
+            Control& hit = *c.store(row->hit);
             if (shows(c.enemypic, normal)) {
                 c.enemypic.setPicture(hit.picture());
             } else if (shows(c.enemypic, hit)) {
                 c.enemypic.setPicture(normal.picture());
                 // A visible reward line means the monster is dead: it does not act again.
                 if (!c.casher.visible()) c.Timer5.setEnabled(true);
-                if (row->extra == FlinchExtra::ClearHurt) f_.intHurtWho = 0;
-                if (row->extra == FlinchExtra::Idle) c.Timer6.setEnabled(true);
+                if (row->flinch == FlinchExtra::ClearHurt) f_.intHurtWho = 0;
+                if (row->flinch == FlinchExtra::Idle) c.Timer6.setEnabled(true);
                 c.Timer4.setEnabled(false);
             }
         }
@@ -138,28 +126,19 @@ void FightScreen::Timer4Tick() {
     }
 }
 
-// One tick of a boss's idle animation: the Hydra sways its heads once, Captain Chaos runs
-// through his three frames at a quicker pace.
+// One tick of a boss's idle animation, by the frames of its boss row: the Hydra sways its heads
+// once, Captain Chaos runs through his three frames at a quicker pace.
 void FightScreen::Timer6Tick() {
     FightControls& c = ui();
-    if (s_.intBoss == 1) {
-        if (shows(c.enemypic, c.hydra)) {
-            c.enemypic.setPicture(c.hydra2.picture());
-        } else if (shows(c.enemypic, c.hydra2)) {
-            c.enemypic.setPicture(c.hydra.picture());
-            c.Timer6.setEnabled(false);
-        }
-    } else if (s_.intBoss == 2) {
-        c.Timer6.setInterval(330);
-        if (shows(c.enemypic, c.chaos1)) {
-            c.enemypic.setPicture(c.chaos2.picture());
-        } else if (shows(c.enemypic, c.chaos2)) {
-            c.enemypic.setPicture(c.chaos3.picture());
-        } else if (shows(c.enemypic, c.chaos3)) {
-            c.enemypic.setPicture(c.chaos1.picture());
-            c.Timer6.setInterval(700);
-            c.Timer6.setEnabled(false);
-        }
+    const BossRow* boss = bossOf(s_.intBoss);
+    if (!boss || !boss->idle[0].picture) return;
+    if (boss->pace != 0) c.Timer6.setInterval(boss->pace);
+    for (const IdleFrame& frame : boss->idle) {
+        if (!frame.picture || !shows(c.enemypic, *c.store(frame.picture))) continue;
+        c.enemypic.setPicture(c.store(boss->idle[frame.next].picture)->picture());
+        if (frame.interval != 0) c.Timer6.setInterval(frame.interval);
+        if (frame.stops) c.Timer6.setEnabled(false);
+        return;
     }
 }
 

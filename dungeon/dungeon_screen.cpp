@@ -194,14 +194,18 @@ void DungeonScreen::bossReset() {
     s.intFighter = 0;
 }
 
-void DungeonScreen::hydraKilled() {
-    game_.state.intLevel = 2;
+void DungeonScreen::bossKilled(Integer opensLevel) {
+    if (opensLevel != 0) game_.state.intLevel = opensLevel;
     bossReset();
-    ui().doorlabel.setCaption("2");
+    if (opensLevel != 0) ui().doorlabel.setCaption(text(opensLevel));
+}
+
+void DungeonScreen::hydraKilled() {
+    bossKilled(2);
 }
 
 void DungeonScreen::chaosKilled() {
-    bossReset();
+    bossKilled(0);
 }
 
 void DungeonScreen::keyPress(int ch) {
@@ -317,8 +321,8 @@ void DungeonScreen::Timer6Tick() {
     for (intReseed = 1; intReseed <= reseeds; ++intReseed)
         rt.reseed();
 
-    if (const BossRow* boss = bossOfFlag(s.intPartFighter)) {
-        s.intFighter = boss->number;
+    if (const MonsterKind* boss = bossOfFlag(s.intPartFighter)) {
+        s.intFighter = boss->numbers[0];
         s.intPartFighter = 0;
     } else {
         s.intFighter = nearest(rt.rnd() * s.intMonFin + kEncounterBase);
@@ -326,25 +330,25 @@ void DungeonScreen::Timer6Tick() {
 
     // The notice opens as its text and picture are set (its Load disables the dungeon), then
     // shows.
-    auto announce = [this](const NoticeText& notice) -> NoticeControls& {
+    auto announce = [this](const char* text, const StoreArt& art) -> NoticeControls& {
         NoticeControls& n = game_.Form2.ui();
-        n.Label1.setCaption(notice.text);
-        if (Control* store = n.store(notice.picture)) n.monsterpic.setPicture(store->picture());
+        n.Label1.setCaption(text);
+        if (Control* store = n.store(art.store)) n.monsterpic.setPicture(store->picture());
         return n;
     };
-    if (const BossRow* boss = bossOfNumber(s.intFighter)) {
-        NoticeControls& n = announce(boss->notice);
+    if (const MonsterKind* boss = bossOfNumber(s.intFighter)) {
+        NoticeControls& n = announce(boss->notice, boss->noticeArt);
         if (boss->widen != 0) n.monsterpic.setWidth(n.monsterpic.width() + boss->widen);
-        s.intBossOr = boss->bossOr;
+        s.intBossOr = boss->boss;
         game_.Form2.show();
-    } else if (const NoticeText* monster = monsterOfNumber(s.intFighter, s.intLevel)) {
-        announce(*monster);
+    } else if (const MonsterKind* monster = monsterOfNumber(s.intFighter, s.intLevel)) {
+        announce(monster->notice, monster->noticeArt);
         game_.Form2.show();
     } else if (isFindNumber(s.intFighter)) {
         intFindRoll = nearest(rt.rnd() * kFindSpan + kFindBase);
         if (const FindRow* find = findOfRoll(intFindRoll)) {
             s.intCheck1 = 1;
-            announce(find->notice);
+            announce(find->notice.text, find->notice.art);
             game_.Form2.show();
             if (find->cash != 0) s.intCash = nearest(double(s.intCash) + find->cash);
             if (find->herbs != 0) s.intHerbs = nearest(double(s.intHerbs) + find->herbs);

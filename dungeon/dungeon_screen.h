@@ -55,12 +55,14 @@ class DungeonScreen : public ui::Form<DungeonControls>, public DungeonValues {
     // front, left and right frames hidden (the second back frame keeps its visibility). The
     // game-over screen's Continue calls this.
     void backToStart();
-    // What a boss kill does to the dungeon (the fight screen calls these). The Hydra opens
-    // level 2 and puts "2" on the door; Captain Chaos leaves level and door as they are. Both
-    // set the roll range to level 2's, put the hero back at the start point and clear the
-    // pending boss and the encounter.
-    void hydraKilled();
-    void chaosKilled();
+    // What a boss kill does to the dungeon (the fight screen calls it with the boss row's
+    // level): a boss that opens a level (the Hydra: 2) makes it the level and puts its digit on
+    // the door; one that opens none (Captain Chaos) leaves level and door as they are. Every
+    // boss kill sets the roll range to level 2's, puts the hero back at the start point and
+    // clears the pending boss and the encounter.
+    void bossKilled(ui::Integer opensLevel);
+    void hydraKilled();  // bossKilled(2)
+    void chaosKilled();  // bossKilled(0)
 
   protected:
     void wire(DungeonControls& c) override;

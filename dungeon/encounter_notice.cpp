@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/game.h"
+#include "ui/stores.h"
 
 namespace vandrosk {
 
@@ -26,11 +27,6 @@ ScreenDesign windowDesign() {
     return d;
 }
 
-// A hidden picture store holding one picture at its natural size.
-Props stored(const char* asset, int width, int height) {
-    return {.visible = false, .picture = {asset, width, height}};
-}
-
 }  // namespace
 
 NoticeControls::NoticeControls(Screen& s)
@@ -45,24 +41,10 @@ NoticeControls::NoticeControls(Screen& s)
       monsterpic(s, Kind::Image, "monsterpic",
                  {.left = 2280, .top = 1800, .width = 1455, .height = 1575, .stretch = true}),
       Timer1(s, Kind::Timer, "Timer1", {.interval = 1500}),
-      lizard1(s, Kind::Store, "lizard1", stored("lizard1", 80, 80)),
-      darklizard(s, Kind::Store, "darklizard", stored("darklizard", 80, 80)),
-      eagle1(s, Kind::Store, "eagle1", stored("eagle1", 115, 112)),
-      grayeagle(s, Kind::Store, "grayeagle", stored("grayeagle", 115, 112)),
-      slug(s, Kind::Store, "slug", stored("slug_notice", 200, 180)),
-      lizard2(s, Kind::Store, "lizard2", stored("lizard2", 128, 109)),
-      infestedbeast(s, Kind::Store, "infestedbeast", stored("infestedbeast_notice", 173, 187)),
-      hydra(s, Kind::Store, "hydra", stored("hydra_notice", 250, 250)),
-      // Captain Chaos's standing picture, the same file the fight screen shows.
-      chaos(s, Kind::Store, "chaos", stored("chaos1", 145, 174)),
-      cash(s, Kind::Store, "cash", stored("cash", 64, 64)),
-      herb(s, Kind::Store, "herb", stored("herb", 64, 64)) {}
+      stores(pictureStores<kNoticeStores.count>(s, kNoticeStores.stores)) {}
 
 Control* NoticeControls::store(std::string_view name) {
-    for (Control* c : {&lizard1, &darklizard, &eagle1, &grayeagle, &slug, &lizard2, &infestedbeast,
-                       &hydra, &chaos, &cash, &herb})
-        if (c->name() == name) return c;
-    return nullptr;
+    return storeNamed(stores, name);
 }
 
 EncounterNotice::EncounterNotice(Game& game)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
+#include "dungeon/encounter_table.h"
 #include "ui/screen.h"
 
 namespace vandrosk {
@@ -11,9 +13,9 @@ class Game;
 struct NoticeControls {
     explicit NoticeControls(ui::Screen& s);
     ui::Control Label1, monsterpic, Timer1;
-    // The hidden picture stores, one per picture a notice can show.
-    ui::Control lizard1, darklizard, eagle1, grayeagle, slug, lizard2, infestedbeast, hydra, chaos,
-        cash, herb;
+    // The hidden picture stores, one per picture a notice can show, from the roster and the
+    // finds.
+    std::array<ui::Control, kNoticeStores.count> stores;
 
     // The store of that name, or null.
     ui::Control* store(std::string_view name);

@@ -1,9 +1,11 @@
 // The encounter numbers rolled after each step of the hero, the find roll, and what each one
-// brings: the notice's text, its picture and the find's reward.
+// brings: the monsters and bosses from the roster (shell/roster.h), the finds with their notice
+// and reward from the table below.
 #pragma once
 
 #include <array>
 
+#include "shell/roster.h"
 #include "ui/numbers.h"
 
 namespace vandrosk {
@@ -21,54 +23,17 @@ inline constexpr double kReseedBase = 1;
 inline constexpr double kFindSpan = 150;
 inline constexpr double kFindBase = 2;
 
-// What an encounter notice shows: its text, and the name of the notice's picture store whose
-// picture it copies.
+// What a find's notice shows: its text, and its picture store.
 struct NoticeText {
     const char* text = nullptr;
-    const char* picture = nullptr;
-};
-
-// A monster kind: the encounter numbers that bring it, and its notice on each level (an empty
-// text where the kind does not live on that level).
-struct MonsterRow {
-    std::array<ui::Integer, 3> numbers;  // 0 fills the unused places; 0 is never rolled
-    NoticeText level1;
-    NoticeText level2;
-};
-
-inline constexpr MonsterRow kMonsterRows[] = {
-    {{3, 15, 25},
-     {"You were attacked by a green lizard!!", "lizard1"},
-     {"You were attacked by a dark lizard!!", "darklizard"}},
-    {{12, 34},
-     {"You were attacked by a Demon Eagle!!", "eagle1"},
-     {"You were attacked by a Gray Demon Eagle!!", "grayeagle"}},
-    {{45, 56},
-     {"You were attacked by a Giant Slug!!", "slug"},
-     {"You were attacked by a Giant Slug!!", "slug"}},
-    {{92},
-     {"You were attacked by a Poisoned Lizard!!", "lizard2"},
-     {"You were attacked by a Poisoned Lizard!!", "lizard2"}},
-    {{233, 243}, {}, {"You were attacked by a Infested Beast!!", "infestedbeast"}},
-};
-
-// A boss behind the door: the pending boss flag that brings it, its encounter number, its
-// notice, the boss kind handed to the fight screen, and how much wider its picture is shown.
-struct BossRow {
-    ui::Integer flag;
-    ui::Integer number;
-    NoticeText notice;
-    ui::Integer bossOr;
-    ui::Single widen;
-};
-
-inline constexpr BossRow kBossRows[] = {
-    {1, 500, {"Level 1 Boss - Hydra", "hydra"}, 1, 100},
-    {2, 600, {"Level 2 Boss - Captain Chaos", "chaos"}, 2, 0},
+    StoreArt art{};
 };
 
 // The encounter numbers that make the find roll.
 inline constexpr std::array<ui::Integer, 7> kFindNumbers = {23, 62, 76, 77, 89, 100, 177};
+
+inline constexpr StoreArt kCashArt{"cash", {"cash", 64, 64}};
+inline constexpr StoreArt kHerbArt{"herb", {"herb", 64, 64}};
 
 // A find: the find rolls that bring it, its notice, and what it adds to the cash and herbs.
 struct FindRow {
@@ -80,44 +45,31 @@ struct FindRow {
 
 inline constexpr FindRow kFindRows[] = {
     {{12, 18, 21, 46, 56, 90, 91, 112},
-     {"You just found $30 dollars on the ground!!", "cash"},
+     {"You just found $30 dollars on the ground!!", kCashArt},
      30,
      0},
-    {{11, 44, 76, 98, 113, 137}, {"You just found $50 dollars on the ground!!", "cash"}, 50, 0},
-    {{8, 49, 81, 97}, {"You just found $100 dollars on the ground!!", "cash"}, 100, 0},
-    {{126}, {"You just found $500 dollars on the ground!!!", "cash"}, 500, 0},
-    {{16, 111, 145}, {"You just found a herb on the ground!!", "herb"}, 0, 1},
+    {{11, 44, 76, 98, 113, 137}, {"You just found $50 dollars on the ground!!", kCashArt}, 50, 0},
+    {{8, 49, 81, 97}, {"You just found $100 dollars on the ground!!", kCashArt}, 100, 0},
+    {{126}, {"You just found $500 dollars on the ground!!!", kCashArt}, 500, 0},
+    {{16, 111, 145}, {"You just found a herb on the ground!!", kHerbArt}, 0, 1},
 };
 
-template <std::size_t N>
-constexpr bool listed(const std::array<ui::Integer, N>& list, ui::Integer value) {
-    for (ui::Integer v : list)
-        if (v != 0 && v == value) return true;
-    return false;
-}
-
 // The boss that an encounter number brings, or null.
-constexpr const BossRow* bossOfNumber(ui::Integer number) {
-    for (const BossRow& row : kBossRows)
-        if (row.number == number) return &row;
+constexpr const MonsterKind* bossOfNumber(ui::Integer number) {
+    for (const MonsterKind& kind : kRoster)
+        if (kind.boss != 0 && listed(kind.numbers, number)) return &kind;
     return nullptr;
 }
 
-// The boss that a pending boss flag brings, or null.
-constexpr const BossRow* bossOfFlag(ui::Integer flag) {
-    for (const BossRow& row : kBossRows)
-        if (row.flag == flag) return &row;
-    return nullptr;
+// The boss that a pending boss flag brings (the flag is the boss kind), or null.
+constexpr const MonsterKind* bossOfFlag(ui::Integer flag) {
+    return bossKind(flag);
 }
 
-// The monster notice of an encounter number on a level, or null when no monster comes.
-constexpr const NoticeText* monsterOfNumber(ui::Integer number, ui::Integer level) {
-    for (const MonsterRow& row : kMonsterRows) {
-        if (!listed(row.numbers, number)) continue;
-        const NoticeText& notice = level == 2 ? row.level2 : row.level1;
-        return notice.text ? &notice : nullptr;
-    }
-    return nullptr;
+// The ordinary monster that an encounter number brings on a level, or null.
+constexpr const MonsterKind* monsterOfNumber(ui::Integer number, ui::Integer level) {
+    const MonsterKind* kind = monsterOf(number, level);
+    return kind && kind->boss == 0 ? kind : nullptr;
 }
 
 constexpr bool isFindNumber(ui::Integer number) {
@@ -135,18 +87,55 @@ constexpr const FindRow* findOfRoll(ui::Integer roll) {
 constexpr bool tablesDisjoint() {
     for (int n = -1; n <= 700; ++n) {
         const auto v = static_cast<ui::Integer>(n);
-        int meanings = isFindNumber(v) ? 1 : 0;
-        for (const BossRow& row : kBossRows)
-            meanings += row.number == v ? 1 : 0;
-        for (const MonsterRow& row : kMonsterRows)
-            meanings += listed(row.numbers, v) ? 1 : 0;
         int finds = 0;
         for (const FindRow& row : kFindRows)
             finds += listed(row.rolls, v) ? 1 : 0;
-        if (meanings > 1 || finds > 1) return false;
+        if (finds > 1) return false;
+        if (isFindNumber(v) && isMonsterNumber(v)) return false;
     }
     return true;
 }
 static_assert(tablesDisjoint(), "an encounter number or find roll is listed twice");
+
+// The roster and the encounter roll agree: every number the roll can bring on a level has at
+// most one kind there, every ordinary kind's numbers can be rolled on its level (on one at least,
+// for a kind of any level), and a boss's number is never rolled and has exactly one row.
+constexpr bool rosterFitsTheRoll() {
+    constexpr ui::Integer kTop[] = {0, kLevel1MonFin + 2, kLevel2MonFin + 2};
+    for (ui::Integer level = 1; level <= 2; ++level)
+        for (int n = 2; n <= kTop[level]; ++n) {
+            int kinds = 0;
+            for (const MonsterKind& kind : kRoster)
+                kinds += listed(kind.numbers, ui::Integer(n)) && onLevel(kind, level) ? 1 : 0;
+            if (kinds > 1) return false;
+        }
+    for (const MonsterKind& kind : kRoster)
+        for (ui::Integer n : kind.numbers) {
+            if (n == 0) continue;
+            if (kind.boss != 0) {
+                int rows = 0;
+                for (const MonsterKind& other : kRoster)
+                    rows += listed(other.numbers, n) ? 1 : 0;
+                if (rows != 1 || n <= kTop[2]) return false;
+                continue;
+            }
+            bool rolled = false;
+            for (ui::Integer level = 1; level <= 2; ++level)
+                rolled = rolled || (onLevel(kind, level) && n >= 2 && n <= kTop[level]);
+            if (!rolled) return false;
+        }
+    return true;
+}
+static_assert(rosterFitsTheRoll(), "the roster and the encounter roll disagree");
+
+// The notice's picture stores: one per picture a monster's notice or a find shows.
+constexpr auto noticeStores() {
+    StoreList<std::size(kRoster) + std::size(kFindRows)> list =
+        monsterNoticeStores<std::size(kRoster) + std::size(kFindRows)>();
+    for (const FindRow& row : kFindRows)
+        list.add(row.notice.art);
+    return list;
+}
+inline constexpr auto kNoticeStores = noticeStores();
 
 }  // namespace vandrosk

@@ -1,5 +1,6 @@
 #include "dungeon/status_panel.h"
 
+#include "combat/fight_rules.h"
 #include "shell/game.h"
 #include "shell/keyboard_ways.h"
 
@@ -14,10 +15,6 @@ constexpr Color kYellow{255, 255, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Font kCaptionFont{12, false};
 constexpr Font kNumberFont{9.75, false};
-
-// A herb heals 10 to 20 hit points before the cap: U * 10 + 10.
-constexpr double kHerbSpan = 10;
-constexpr double kHerbBase = 10;
 
 constexpr const char* kNiceTryText = "Haha, nice try...";
 
@@ -141,7 +138,7 @@ void StatusPanel::command1Click() {
     GameState& s = game_.state;
     if (s.intHerbs == 0) return;
     s.intHerbs = nearest(s.intHerbs - 1.0);
-    s.intMyCur = nearest(runtime().rnd() * kHerbSpan + kHerbBase + s.intMyCur);
+    s.intMyCur = nearest(runtime().rnd() * kHerbHeal.span + kHerbHeal.base + s.intMyCur);
     if (s.intMyCur > s.intMyMax) {
         s.intMyCur = s.intMyMax;
         ui().hp.setCaption(hitPoints());

@@ -241,4 +241,45 @@ bool Screen::knowsControl(const std::string& name, int index) const {
     return std::find(names_->begin(), names_->end(), std::make_pair(name, index)) != names_->end();
 }
 
+bool Screen::property(const std::string& name, std::string& out) const {
+    auto b = [](bool v) { return std::string(v ? "true" : "false"); };
+    if (name == "open") {
+        out = b(isOpen());
+        return true;
+    }
+    if (name == "visible") {
+        out = b(visible());
+        return true;
+    }
+    static const char* kProps[] = {"enabled", "caption",    "left",        "top",  "width",
+                                   "height",  "scalewidth", "scaleheight", "focus"};
+    if (std::find(std::begin(kProps), std::end(kProps), name) == std::end(kProps)) return false;
+    if (!isOpen()) {
+        out = "closed";
+        return true;
+    }
+    const FrameMetrics f = frame();
+    if (name == "enabled")
+        out = b(enabled());
+    else if (name == "caption")
+        out = caption_;
+    else if (name == "left")
+        out = text(left_);
+    else if (name == "top")
+        out = text(top_);
+    else if (name == "width")
+        out = text(clientWidth_ + f.width);
+    else if (name == "height")
+        out = text(clientHeight_ + f.height);
+    else if (name == "scalewidth")
+        out = text(clientWidth_);
+    else if (name == "focus") {
+        // The name of the control that has the keyboard focus, empty when none.
+        const Control* focused = runtime_.focus(*this);
+        out = focused ? focused->fullName() : std::string();
+    } else
+        out = text(clientHeight_);
+    return true;
+}
+
 }  // namespace ui

@@ -89,6 +89,12 @@ class Screen {
     Single peekClientHeight() const { return clientHeight_; }
     FrameMetrics frame() const { return frameMetrics(design_.border, design_.menuBar); }
 
+    // "open", "visible", "enabled", "caption", "left", "top", "width" and "height" (the outer
+    // size, frame included), "scalewidth" and "scaleheight" (the client area), as the script
+    // driver prints them; a closed screen reads "closed" but for open and visible. False when
+    // the screen has no such property. Reading never opens the screen.
+    bool property(const std::string& name, std::string& out) const;
+
     // The controls of the open screen, in creation order (empty while closed).
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,19 @@ struct ValueRef {
     const char* name;
     std::variant<Integer*, Single*, std::string*> value;
 };
+
+// A value as the script driver prints it and the recorder writes it: Integers in decimal,
+// Singles as the shortest decimal that reads back the same, texts as they are.
+inline std::string text(const ValueRef& v) {
+    return std::visit(
+        [](auto* p) -> std::string {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(p)>, std::string>)
+                return *p;
+            else
+                return text(*p);
+        },
+        v.value);
+}
 
 // Declares a record's fields from its list: X(type, name) for each, all starting at zero ("").
 #define UI_VALUE_FIELD(type, name) type name{};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/version.h"
 #include "tests/dungeon/dungeon_rig.h"
 
 namespace {
@@ -681,7 +682,7 @@ key Form3 Esc
 expect intAnswer 6
 )"));
     EXPECT_NE(rig.output().find("box \"Pressing escape will make you leave the game. Are you sure "
-                                "you wanna do that?\" \"Vandrosk 1.31\" -> No"),
+                                "you wanna do that?\" \"Vandrosk " VANDROSK_VERSION "\" -> No"),
               std::string::npos);
     EXPECT_NE(rig.output().find("end"), std::string::npos);
     EXPECT_TRUE(rig.game().runtime.ended());

@@ -41,9 +41,6 @@ class DungeonRig {
     // commands, a case may set its starting point:
     //   given NAME VALUE          sets a number of the game (given IntX 62, given intMonDef 0.5)
     //   given Form1.client W H    the player resizes the dungeon window's client area
-    //   given death               the hero dies in the fight, as the fight's death handling
-    //                             leaves the game: hit points back to full, no encounter, the
-    //                             fight screen hidden and the game-over screen shown
     testing::AssertionResult run(const std::string& script) {
         std::istringstream in(script);
         std::string text;
@@ -68,16 +65,6 @@ class DungeonRig {
         std::istringstream in(rest);
         std::string name;
         in >> name;
-        if (name == "death") {
-            vandrosk::Game& g = game();
-            g.runtime.dispatch([&g] {
-                g.state.intMyCur = g.state.intMyMax;
-                g.state.intFighter = 0;
-                g.Form3.hide();
-                g.Form8.show();
-            });
-            return true;
-        }
         if (name == "Form1.client") {
             ui::Single w = 0, h = 0;
             if (!(in >> w >> h)) return false;

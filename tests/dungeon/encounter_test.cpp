@@ -362,8 +362,8 @@ TEST(EncounterNotice, StoresAndPictureIdentity) {
         ASSERT_TRUE(store->picture()) << name;
         EXPECT_EQ(store->picture()->origin, name);
     }
-    EXPECT_EQ(n.chaos.picture()->asset, "chaos1");
-    EXPECT_EQ(n.hydra.picture()->width, 250);
+    EXPECT_EQ(n.store("chaos")->picture()->asset, "chaos1");
+    EXPECT_EQ(n.store("hydra")->picture()->width, 250);
     EXPECT_EQ(n.store("nothing"), nullptr);
     rig.game().Form2.close();
     rig.game().Form1.setEnabled(true);
@@ -371,7 +371,7 @@ TEST(EncounterNotice, StoresAndPictureIdentity) {
     rig.random().queue(drawFor(92, 225, 2));
     ASSERT_TRUE(rig.run("key Form1 w\nwait 1\n"));
     vandrosk::NoticeControls& shown = *rig.game().Form2.peek();
-    EXPECT_EQ(shown.monsterpic.picture(), shown.lizard2.picture());
+    EXPECT_EQ(shown.monsterpic.picture(), shown.store("lizard2")->picture());
 }
 
 // ---- the reseeding ---------------------------------------------------------------------------

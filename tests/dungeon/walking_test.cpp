@@ -1,6 +1,7 @@
 // The dungeon screen: its start-up, the hero's steps with w, a, s and d, and the walls.
 #include <gtest/gtest.h>
 
+#include "shell/version.h"
 #include "tests/dungeon/dungeon_rig.h"
 
 namespace {
@@ -19,7 +20,7 @@ const Case kCases[] = {
     {"StartUp",
      "expect Form1.visible true\n"
      "expect Form1.enabled true\n"
-     "expect Form1.caption Vandrosk 1.31\n"
+     "expect Form1.caption Vandrosk " VANDROSK_VERSION "\n"
      "expect intMonFin 225\n"
      "expect intLevel 1\n"
      "expect Form1.left 0\n"

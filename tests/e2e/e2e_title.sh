@@ -9,6 +9,10 @@ set -u
 
 game=$1
 clipboard=$2
+# The version as the game prints it ("Vandrosk 1.31"), dots escaped for xdotool's pattern.
+version=$("$game" --version 2>/dev/null | sed -n 's/^Vandrosk //p')
+[ -n "$version" ] || { echo "FAIL: $game --version printed no version"; exit 1; }
+version_pattern=${version//./\\.}
 
 . "$(dirname "$0")/../../tools/x/session.sh"
 x_require Xvfb openbox xdotool xprop timeout
@@ -45,9 +49,9 @@ x_start_wm || fail "no window manager"
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-title_window() { xdotool search --onlyvisible --name '^Vandrosk 1\.31$' 2>/dev/null | head -n1; }
+title_window() { xdotool search --onlyvisible --name "^Vandrosk $version_pattern\$" 2>/dev/null | head -n1; }
 has_title() { [ -n "$(title_window)" ]; }
-wait_for 15 has_title || fail "no window named \"Vandrosk 1.31\""
+wait_for 15 has_title || fail "no window named \"Vandrosk $version\""
 title=$(title_window)
 echo "title window $title"
 

@@ -54,7 +54,10 @@ gone() { [ -z "$(window_named "$1")" ]; }
 running() { kill -0 "$game_pid" 2>/dev/null && ! grep -q '^State:.*zombie' "/proc/$game_pid/status" 2>/dev/null; }
 ended() { ! running; }
 
-readonly VERSIONED='^Vandrosk 1\.31$'  # the title window, later the dungeon window
+# The version as the game prints it ("Vandrosk 1.31"), dots escaped for xdotool's pattern.
+version=$("$game" --version 2>/dev/null | sed -n 's/^Vandrosk //p')
+[ -n "$version" ] || { echo "FAIL: $game --version printed no version"; exit 1; }
+readonly VERSIONED="^Vandrosk ${version//./\\.}\$"  # the title window, later the dungeon window
 readonly OUTFIT='^Vandrosk 1\.2 - Select your stuff$'
 readonly DAGGER="215 88"       # Option1(0) of the outfitting screen
 readonly START_GAME="244 300"  # sendinginfo
@@ -62,7 +65,7 @@ readonly START_GAME="244 300"  # sendinginfo
 start() {
     "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
-    wait_for 15 shown "$VERSIONED" || fail "no window named \"Vandrosk 1.31\""
+    wait_for 15 shown "$VERSIONED" || fail "no window named \"Vandrosk $version\""
     title=$(window_named "$VERSIONED")
 }
 

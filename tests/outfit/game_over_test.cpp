@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/game.h"
+#include "shell/version.h"
 #include "tests/dungeon/dungeon_rig.h"
 
 namespace {
@@ -20,10 +21,20 @@ const std::string kIntoAFight =
     "expect Form3.visible true\n"
     "expect Form1.visible false\n";
 
+// The hero dies as a player meets it: down to 1 hit point, he skips his turn and the monster's
+// blow (a hit roll of 1 and the top of its damage, queued) kills him. The fight monitor's tick
+// after the blow finds the death, shows its box and the game-over screen: the script stops
+// there.
+const std::string kDies =
+    "given intMyCur 1\n"
+    "random 0 0.99\n"
+    "click Form3.skip\n"
+    "wait 1321\n"
+    "expect Form8.visible true\n";
 // The death, and Timer1's first tick on the game-over screen.
-const std::string kDeath =
-    "given death\n"
-    "wait 1\n";
+const std::string kDeath = kDies + "wait 1\n";
+// What the death prints: its box.
+const std::string kDeathBox = "box \"O well, you died...\" \"Game Over\" -> OK\n";
 
 // What the program's end leaves: no screen open.
 const std::string kEnded =
@@ -44,11 +55,12 @@ TEST(GameOver, ContinuePutsTheHeroBackAndKeepsEverythingElse) {
                 "expect Form3.visible true\n"
                 "expect Form1.Image4.visible true\n"
                 "expect Form1.Image3.visible false\n"
-                // Flags a fight can leave behind.
-                "given intPartFighter 1\ngiven intBoss 1\ngiven intPara 1\ngiven intMyCur 0\n" +
+                "expect intMyMax 40\n" +
                 kDeath +
+                // Flags a fight can leave behind.
+                "given intPartFighter 1\ngiven intBoss 1\ngiven intPara 1\n"
                 "expect Form8.visible true\n"
-                "expect Form8.caption Vandrosk 1.31\n"
+                "expect Form8.caption Vandrosk " VANDROSK_VERSION "\n"
                 "expect Form8.Command1.caption Continue (3 Left)\n"
                 "expect Form8.Command1.enabled true\n"
                 "expect Form8.Label2.caption 10\n"
@@ -144,18 +156,18 @@ INSTANTIATE_TEST_SUITE_P(GameOver, NoContinueLeft,
 
 TEST(GameOver, TheCountdownEndsTheGameOnItsEleventhTick) {
     DungeonRig rig;
-    ASSERT_TRUE(rig.run(kIntoAFight + "given death\n"
-                                      "expect Form8.Label2.caption 10\n"
-                                      "wait 999\nexpect Form8.Label2.caption 10\n"
-                                      "wait 1\nexpect Form8.Label2.caption 9\n"
-                                      "wait 1000\nexpect Form8.Label2.caption 8\n"
-                                      "wait 8000\nexpect Form8.Label2.caption 0\n"
-                                      "wait 999\nexpect Form8.Label2.caption 0\n"));
+    ASSERT_TRUE(rig.run(kIntoAFight + kDies +
+                        "expect Form8.Label2.caption 10\n"
+                        "wait 999\nexpect Form8.Label2.caption 10\n"
+                        "wait 1\nexpect Form8.Label2.caption 9\n"
+                        "wait 1000\nexpect Form8.Label2.caption 8\n"
+                        "wait 8000\nexpect Form8.Label2.caption 0\n"
+                        "wait 999\nexpect Form8.Label2.caption 0\n"));
     EXPECT_FALSE(rig.game().runtime.ended());
-    EXPECT_EQ(rig.output(), "");
+    EXPECT_EQ(rig.output(), kDeathBox);
     ASSERT_TRUE(rig.run("wait 1\n" + kEnded));
     EXPECT_TRUE(rig.game().runtime.ended());
-    EXPECT_EQ(rig.output(), "end\n");
+    EXPECT_EQ(rig.output(), kDeathBox + "end\n");
 }
 
 TEST(GameOver, ContinueStopsTheCountdownAndTheNextDeathStartsItAfresh) {
@@ -166,7 +178,7 @@ TEST(GameOver, ContinueStopsTheCountdownAndTheNextDeathStartsItAfresh) {
                         "click Form8.Command1\n"
                         "wait 20000\n"));
     EXPECT_FALSE(rig.game().runtime.ended());
-    EXPECT_TRUE(rig.run(kIntoAFight + "given death\n" +
+    EXPECT_TRUE(rig.run(kIntoAFight + kDies +
                         "expect Form8.Label2.caption 10\n"
                         "wait 1000\n"
                         "expect Form8.Label2.caption 9\n"
@@ -182,11 +194,11 @@ TEST_P(GameOverEnds, TheGameEndsAtOnce) {
     DungeonRig rig;
     ASSERT_TRUE(rig.run(GetParam().script));
     EXPECT_TRUE(rig.game().runtime.ended());
-    EXPECT_EQ(rig.output(), "end\n");
+    EXPECT_EQ(rig.output(), kDeathBox + "end\n");
     EXPECT_TRUE(rig.run(kEnded));
 }
 
-const std::string kEscAtOnce = kIntoAFight + "given death\nkey Form8 Esc\n";
+const std::string kEscAtOnce = kIntoAFight + kDies + "key Form8 Esc\n";
 const std::string kEscWithContinuesLeft = kIntoAFight + kDeath + "key Form8 Esc\n";
 const std::string kEscWithNoneLeft =
     "given intContinues 0\n" + kIntoAFight + kDeath + "key Form8 Esc\n";

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "outfit/outfit_screen.h"
-#include "shell/game.h"
-#include "ui/headless/headless_host.h"
-#include "ui/random.h"
-#include "ui/runtime.h"
+#include "shell/game_session.h"
 
 namespace {
 
@@ -46,10 +43,11 @@ class OutfitTest : public ::testing::Test {
         click(c().sendinginfo);
     }
 
-    ui::ScriptedRandom random{1};
-    ui::Runtime runtime{random};
-    ui::HeadlessHost host{runtime};
-    vandrosk::Game game{runtime};
+    vandrosk::GameSession session{1};
+    ui::ScriptedRandom& random = session.random;
+    ui::Runtime& runtime = session.runtime;
+    ui::HeadlessHost& host = session.host;
+    vandrosk::Game& game = session.game;
 };
 
 TEST_F(OutfitTest, StoreReopensTheScreenInTheContinuingState) {

@@ -5,10 +5,8 @@
 #include <set>
 #include <string>
 
-#include "shell/game.h"
-#include "ui/headless/headless_host.h"
+#include "shell/game_session.h"
 #include "ui/qt/svg_cache.h"
-#include "ui/random.h"
 
 namespace {
 
@@ -18,10 +16,8 @@ TEST(Assets, EveryPictureOfEveryScreenIsCompiledIn) {
     std::set<std::string> assets;
     std::size_t screens = 1;
     for (std::size_t i = 0; i < screens; ++i) {
-        ui::SeededRandom r{1};
-        ui::Runtime rt{r};
-        ui::HeadlessHost h{rt};
-        vandrosk::Game g(rt);
+        vandrosk::GameSession session{1};
+        ui::Runtime& rt = session.runtime;
         screens = rt.screens().size();
         ui::Screen* s = rt.screens().at(i);
         rt.dispatch([&] { s->open(); });

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "shell/game.h"
+#include "shell/version.h"
 #include "ui/qt/label_widget.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
@@ -29,7 +30,7 @@ class GameWindows : public testing::Test {
   protected:
     void SetUp() override {
         vandrosk::GameState& s = game.state;
-        s.intVersion = "1.31";
+        s.intVersion = vandrosk::kVersion;
         s.intStr = 5;
         s.intAtt = 5;
         s.intDef = 5;
@@ -112,7 +113,7 @@ TEST_F(GameWindows, TheGameOverWindowContinuesOnEnterAndQuitsByItsCloseButton) {
     host.sync();
     ui::ScreenWindow* over = host.window(game.Form8);
     ASSERT_NE(over, nullptr);
-    EXPECT_EQ(over->windowTitle(), "Vandrosk 1.31");
+    EXPECT_EQ(over->windowTitle(), "Vandrosk " VANDROSK_VERSION);
     EXPECT_EQ(over->minimumSize(), over->maximumSize());  // a fixed border
     EXPECT_EQ(over->size(), QSize(486, 213));
     EXPECT_FALSE(over->windowIcon().isNull());

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "shell/game.h"
+#include "shell/version.h"
 #include "tests/qt/pad_form.h"
 #include "ui/qt/image_widget.h"
 #include "ui/qt/label_widget.h"
@@ -69,7 +70,7 @@ TEST_F(QtHostTest, OneWindowPerOpenScreenAtTheModelsPlaceAndSize) {
     ui::ScreenWindow* title = host.window(game.Form5);
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->isVisible());
-    EXPECT_EQ(title->windowTitle(), "Vandrosk 1.31");
+    EXPECT_EQ(title->windowTitle(), "Vandrosk " VANDROSK_VERSION);
     EXPECT_EQ(title->pos(), QPoint(98, 80));  // 1470, 1200 twips
     EXPECT_GT(title->menuHeight(), 0);
     EXPECT_EQ(title->surface()->geometry(), QRect(0, title->menuHeight(), 513, 436));
@@ -98,7 +99,7 @@ TEST_F(QtHostTest, OneWindowPerOpenScreenAtTheModelsPlaceAndSize) {
     host.action(c.mnuwNew)->trigger();
     ui::ScreenWindow* news = host.window(game.Form9);
     ASSERT_NE(news, nullptr);
-    EXPECT_EQ(news->windowTitle(), "Vandrosk 1.31 - What's new");
+    EXPECT_EQ(news->windowTitle(), "Vandrosk " VANDROSK_VERSION " - What's new");
     EXPECT_EQ(news->pos(), QPoint(228, 191));
     EXPECT_EQ(news->size(), QSize(315, 236));
     EXPECT_EQ(news->minimumSize(), news->maximumSize());

@@ -1,5 +1,6 @@
 // The script driver's commands, output and errors: an interface other tools rely on.
 #include "tools/sim/script_driver.h"
+#include "shell/version.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,13 @@ TEST(ScriptDriver, PrintsBoxesValuesAndTheEnd) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "box \"Coming soon...\" \"\" -> OK\n"
-              "Form5.caption = Vandrosk 1.31\n"
+              "Form5.caption = Vandrosk " VANDROSK_VERSION
+              "\n"
               "Form5.Image1.left = 1680\n"
               "Form5.visible = true\n"
               "Form9.Label1.caption = closed\n"
               "end\n"
-              "intVersion = 1.31\n");
+              "intVersion = " VANDROSK_VERSION "\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -57,11 +59,11 @@ TEST(ScriptDriver, PrintAndExpectNeverOpenAScreen) {
 }
 
 TEST(ScriptDriver, AFailedExpectStopsWithStatusOne) {
-    Outcome r =
-        run("expect Form5.caption Vandrosk 1.31\nexpect Form5.caption Vandrosk 1.3\nprint "
-            "intVersion\n");
+    Outcome r = run("expect Form5.caption Vandrosk " VANDROSK_VERSION
+                    "\nexpect Form5.caption Vandrosk " VANDROSK_VERSION ".9\nprint intVersion\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "line 2: expected Form5.caption = Vandrosk 1.3, got Vandrosk 1.31\n");
+    EXPECT_EQ(r.err, "line 2: expected Form5.caption = Vandrosk " VANDROSK_VERSION
+                     ".9, got Vandrosk " VANDROSK_VERSION "\n");
     EXPECT_EQ(r.out, "");  // nothing after the failed line runs
 }
 
@@ -120,7 +122,7 @@ TEST(ScriptDriver, BadInputStopsWithStatusTwoAndTheLine) {
         Outcome r = run(std::string("print intVersion\n") + c.line + "\nprint intVersion\n");
         EXPECT_EQ(r.status, 2) << c.line;
         EXPECT_EQ(r.err, std::string("line 2: ") + c.message + "\n") << c.line;
-        EXPECT_EQ(r.out, "intVersion = 1.31\n") << c.line;
+        EXPECT_EQ(r.out, "intVersion = " VANDROSK_VERSION "\n") << c.line;
     }
 }
 

@@ -48,5 +48,8 @@ for mode in script odds play monkey encounters fights; do
     check 0 "usage: vandrosk-sim $mode" "$mode" --help
 done
 check 0 "1000 encounter checks (seed 18446744073709551615)" encounters 1000 18446744073709551615
+check 0 "1000 encounter checks (seed 7)" encounters -n 1000 --seed 7
+check 0 '"mode":"fights","seed":3,"fights_per_pair":1' fights -n 1 --seed 3 --json
+check 2 "-n '0' is out of range" encounters -n 0
 check 0 "every invariant held" monkey -n 1000 --seed=5 -j 1
 exit $failed

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser build checked against the native one, in Debian's headless chromium and under node:
-#   - every script of tests/scripts through the page's driver, byte for byte the native driver,
+#   - every script of tests/scripts (as the native build configured it) through the page's driver, byte for byte the native driver,
 #     and through the WebAssembly driver under node likewise;
 #   - a whole game in the page through real input events, screenshots in OUT_DIR;
 #   - the game's number writing and reading, WebAssembly against native, byte for byte.
@@ -12,13 +12,17 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 status=0
+# The scripts as the native build configured them (the game's version put in for
+# @PROJECT_VERSION@).
+scripts=$native/tests/scripts
+[ -d "$scripts" ] || { echo "no configured scripts in $scripts (build $native with its tests)"; exit 1; }
 
 echo "== the project's scripts through the page's driver"
-node tests/web/driver_scripts.js "$web/site" "$native/vandrosk-sim" tests/scripts || status=1
+node tests/web/driver_scripts.js "$web/site" "$native/vandrosk-sim" "$scripts" || status=1
 
 echo "== the project's scripts through the WebAssembly driver under node"
 passed=0 failed=0
-for script in tests/scripts/*.vds; do
+for script in "$scripts"/*.vds; do
     want=$("$native/vandrosk-sim" script "$script" 2>&1; echo "status $?")
     got=$(node --no-experimental-fetch "$web/vandrosk-sim.js" script "$script" 2>&1; echo "status $?")
     if [ "$want" = "$got" ]; then

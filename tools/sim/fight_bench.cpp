@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "combat/fight_tables.h"
-#include "shell/game.h"
-#include "ui/headless/headless_host.h"
-#include "ui/random.h"
-#include "ui/runtime.h"
+#include "shell/game_session.h"
+#include "tools/sim/cli.h"
+#include "tools/sim/player.h"
 
 namespace vandrosk {
 
@@ -21,36 +20,21 @@ namespace {
 constexpr std::int64_t kLook = 100;               // ms between two looks of the player
 constexpr std::int64_t kGiveUp = 30 * 60 * 1000;  // a fight still on after half an hour is a draw
 
-const char* kWeaponNames[] = {"dagger",   "crystal",     "darkness",
-                              "colossus", "bloodholder", "crossbow"};
-
 enum class Result { Won, Lost, Draw };
-
-// The hero as a new game outfits it, with the weapon given.
-void outfit(GameState& s, Integer weapon) {
-    s.intStr = s.intAtt = s.intDef = 5;
-    s.intMyMax = s.intMyCur = 15;
-    s.intHerbs = 2;
-    s.intKinga = 0;
-    s.intSwords = weapon;
-    s.intPara = 0;
-    s.intBoss = 0;
-}
 
 class Arena {
   public:
-    explicit Arena(std::uint64_t seed)
-        : random_(seed), runtime_(random_), host_(runtime_), game_(runtime_) {
-        outfit(game_.state, 1);
+    explicit Arena(std::uint64_t seed) : session_(seed) {
+        player::newHero(game_.state, 1);
         runtime_.dispatch([this] { game_.Form1.show(); });
     }
 
     // One fight from the notice's end to Close Window or the game-over screen. The player waits
     // until neither fighter is busy, then eats a herb below a third of the hit points, skips
     // while paralysed, and otherwise attacks.
-    Result fight(const FoeRow& foe, Integer level, Integer weapon, double& seconds) {
+    Result fight(const MonsterKind& foe, Integer level, Integer weapon, double& seconds) {
         GameState& s = game_.state;
-        outfit(s, weapon);
+        player::newHero(s, weapon);
         game_.fight.intDefending = 0;
         s.intLevel = level;
         s.intFighter = foe.numbers[0];
@@ -77,9 +61,7 @@ class Arena {
                 runtime_.click(c.Command1);
                 break;
             }
-            if (c.Timer1.enabled() || c.Timer2.enabled() || c.Timer4.enabled() ||
-                c.Timer5.enabled())
-                continue;
+            if (player::anyoneActs(c)) continue;
             if (s.intPara == 1) {
                 runtime_.click(c.skip);
             } else if (s.intMyCur * 3 < s.intMyMax && s.intHerbs > 0) {
@@ -96,53 +78,95 @@ class Arena {
     }
 
   private:
-    SeededRandom random_;
-    Runtime runtime_;
-    HeadlessHost host_;
-    Game game_;
+    GameSession session_;
+    Runtime& runtime_{session_.runtime};
+    HeadlessHost& host_{session_.host};
+    Game& game_{session_.game};
 };
 
 }  // namespace
 
-int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed) {
+int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool json) {
     Arena arena(seed);
     long fights = 0, won = 0, draws = 0;
     double virtualSeconds = 0;
+    constexpr int kWeapons = int(std::size(player::kWeaponNames));
+    struct Row {
+        const MonsterKind* foe;
+        Integer level;
+        double wins[kWeapons];  // percent
+    };
+    std::vector<Row> rows;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const MonsterKind& foe : kRoster)
+        for (const MonsterLevel& strength : foe.levels) {
+            if (strength.level == 0) continue;
+            // A kind of any level is fought where it comes: the Hydra on level 1, the others on 2.
+            Row row{&foe,
+                    Integer(strength.level != kAnyLevel ? strength.level
+                            : foe.boss == 1             ? 1
+                                                        : 2),
+                    {}};
+            for (Integer weapon = 1; weapon <= kWeapons; ++weapon) {
+                long wins = 0;
+                for (long i = 0; i < fightsPerPair; ++i) {
+                    const Result r = arena.fight(foe, row.level, weapon, virtualSeconds);
+                    wins += r == Result::Won;
+                    draws += r == Result::Draw;
+                    ++fights;
+                }
+                won += wins;
+                row.wins[weapon - 1] = 100.0 * wins / fightsPerPair;
+            }
+            rows.push_back(row);
+        }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double average = fights ? virtualSeconds / fights : 0.0;
+    const double rate = wall > 0 ? fights / wall : 0.0;
     char line[400];
+    if (json) {
+        std::snprintf(line, sizeof line,
+                      "{\"mode\":\"fights\",\"seed\":%llu,\"fights_per_pair\":%ld,\"fights\":%ld,"
+                      "\"won\":%ld,\"undecided\":%ld,\"average_fight_seconds\":%.3f,"
+                      "\"seconds\":%.3f,\"fights_per_second\":%.0f,\"monsters\":[",
+                      static_cast<unsigned long long>(seed), fightsPerPair, fights, won, draws,
+                      average, wall, rate);
+        out << line;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            out << (r ? "," : "") << "{\"name\":" << sim::jsonText(rows[r].foe->name)
+                << ",\"level\":" << rows[r].level << ",\"wins_percent\":{";
+            for (int w = 0; w < kWeapons; ++w) {
+                std::snprintf(line, sizeof line, "%s\"%s\":%.1f", w ? "," : "",
+                              player::kWeaponNames[w], rows[r].wins[w]);
+                out << line;
+            }
+            out << "}}";
+        }
+        out << "]}\n";
+        return 0;
+    }
     std::snprintf(line, sizeof line, "%-22s", "hero's wins (%)");
     out << line;
-    for (const char* w : kWeaponNames) {
+    for (const char* w : player::kWeaponNames) {
         std::snprintf(line, sizeof line, " %11s", w);
         out << line;
     }
     out << '\n';
-    const auto t0 = std::chrono::steady_clock::now();
-    for (const FoeRow& foe : kFoes) {
-        const Integer level = foe.level != 0 ? foe.level : foe.boss == 1 ? 1 : 2;
-        std::snprintf(line, sizeof line, "%-18s L%d ", foe.name, level);
+    for (const Row& row : rows) {
+        std::snprintf(line, sizeof line, "%-18s L%d ", row.foe->name, row.level);
         out << line;
-        for (Integer weapon = 1; weapon <= 6; ++weapon) {
-            long wins = 0;
-            for (long i = 0; i < fightsPerPair; ++i) {
-                const Result r = arena.fight(foe, level, weapon, virtualSeconds);
-                wins += r == Result::Won;
-                draws += r == Result::Draw;
-                ++fights;
-            }
-            won += wins;
-            std::snprintf(line, sizeof line, " %11.1f", 100.0 * wins / fightsPerPair);
+        for (double w : row.wins) {
+            std::snprintf(line, sizeof line, " %11.1f", w);
             out << line;
         }
         out << '\n';
     }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::snprintf(line, sizeof line,
                   "fights: %ld (%ld won, %ld undecided after 30 min)\n"
                   "average fight: %.1f virtual seconds\n"
                   "speed: %.0f fights per wall second (%.2f s in all)\n",
-                  fights, won, draws, fights ? virtualSeconds / fights : 0.0,
-                  wall > 0 ? fights / wall : 0.0, wall);
+                  fights, won, draws, average, rate, wall);
     out << line;
     return 0;
 }

@@ -7,8 +7,9 @@
 
 namespace vandrosk {
 
-// `vandrosk-sim fights [N] [SEED]`: N fights per monster kind and weapon. Prints the fights per
-// wall second and the hero's win rate per monster and weapon. Returns the exit status.
-int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed);
+// `vandrosk-sim fights -n N --seed S`: N fights per monster kind and weapon. Prints the fights
+// per wall second and the hero's win rate per monster and weapon, as a table or one JSON
+// object. Returns the exit status.
+int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool json = false);
 
 }  // namespace vandrosk

@@ -25,8 +25,8 @@ void usage(std::ostream& out) {
            "  odds                   every rolled table of the game drawn and checked\n"
            "  play                   the balance bot: whole games per loadout\n"
            "  monkey                 seeded random input with the game's invariants checked\n"
-           "  encounters [N] [SEED]  encounter checks per second and outcome shares\n"
-           "  fights [N] [SEED]      whole fights per monster kind and weapon\n";
+           "  encounters             encounter checks per second and outcome shares\n"
+           "  fights                 whole fights per monster kind and weapon\n";
 }
 
 int scriptMode(const std::vector<std::string>& args) {
@@ -35,6 +35,7 @@ int scriptMode(const std::vector<std::string>& args) {
         std::cout << "usage: vandrosk-sim script [FILE]\n"
                      "Runs the real game on virtual time, one driver command a line, from FILE or\n"
                      "standard input. Exit status: 0 done, 1 a failed expect, 2 bad input.\n";
+        vandrosk::ScriptDriver::help(std::cout);
         return 0;
     }
     vandrosk::ScriptDriver driver(std::cout, std::cerr);
@@ -53,28 +54,37 @@ int scriptMode(const std::vector<std::string>& args) {
     return result;
 }
 
-// The two older modes take their numbers as plain arguments: N, then SEED.
+// The benchmarks on virtual time take -n, --seed and --json like the other modes; their
+// older form, N then SEED as plain arguments, still reads.
 int countedMode(const std::string& mode, const std::vector<std::string>& args) {
-    CommandLine cl(args, {{"--help", false}, {"-h", false}}, 2);
+    CommandLine cl(
+        args, {{"--help", false}, {"-h", false}, {"--seed", true}, {"-n", true}, {"--json", false}},
+        2);
     const bool encounters = mode == "encounters";
     if (cl.has("--help") || cl.has("-h")) {
         if (encounters)
-            std::cout << "usage: vandrosk-sim encounters [N] [SEED]\n"
-                         "N encounter checks of the real dungeon screen (default 1000000, half on\n"
-                         "each level), with checks per second and the share of each outcome.\n";
+            std::cout << "usage: vandrosk-sim encounters [-n CHECKS] [--seed N] [--json]\n"
+                         "Encounter checks of the real dungeon screen, half on each level, with\n"
+                         "checks per second and the share of each outcome beside its chance.\n"
+                         "  -n CHECKS  encounter checks in all (default 1000000)\n"
+                         "  --seed N   seed of the run (default 1)\n"
+                         "  --json     one JSON object instead of text\n";
         else
-            std::cout << "usage: vandrosk-sim fights [N] [SEED]\n"
-                         "N whole fights per monster kind and weapon (default 100), with fights\n"
-                         "per second and the hero's win rates.\n";
+            std::cout << "usage: vandrosk-sim fights [-n FIGHTS] [--seed N] [--json]\n"
+                         "Whole fights of the real fight screen per monster kind and weapon, with\n"
+                         "fights per second and the hero's win rates.\n"
+                         "  -n FIGHTS  fights per monster kind and weapon (default 100)\n"
+                         "  --seed N   seed of the run (default 1)\n"
+                         "  --json     one JSON object instead of text\n";
         return 0;
     }
+    const long long maxN = encounters ? 1'000'000'000 : 1'000'000;
+    vandrosk::sim::RunOptions o = vandrosk::sim::runOptions(cl, encounters ? 1'000'000 : 100, maxN);
     const auto& p = cl.positional();
-    const long long n = p.size() >= 1 ? vandrosk::sim::parseNumber(
-                                            p[0], "N", 1, encounters ? 1'000'000'000 : 1'000'000)
-                                      : (encounters ? 1'000'000 : 100);
-    const std::uint64_t seed = p.size() >= 2 ? vandrosk::sim::parseSeed(p[1]) : 1;
-    return encounters ? vandrosk::encounterBench(std::cout, static_cast<long>(n), seed)
-                      : vandrosk::fightBench(std::cout, static_cast<long>(n), seed);
+    if (p.size() >= 1) o.n = vandrosk::sim::parseNumber(p[0], "N", 1, maxN);
+    if (p.size() >= 2) o.seed = vandrosk::sim::parseSeed(p[1]);
+    return encounters ? vandrosk::encounterBench(std::cout, static_cast<long>(o.n), o.seed, o.json)
+                      : vandrosk::fightBench(std::cout, static_cast<long>(o.n), o.seed, o.json);
 }
 
 }  // namespace

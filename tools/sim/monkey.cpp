@@ -97,13 +97,11 @@ std::string brokenInvariant(Game& g, const Ledger& before) {
     }
     if (g.Form3.visible()) {
         FightControls* c = g.Form3.peek();
-        if (const FoeRow* row = foeOf(s.intFighter, s.intLevel); c && row) {
-            std::vector<const Control*> allowed = {&(c->*row->picture), &(c->*row->hit)};
-            if (row->boss == 1) allowed.push_back(&c->hydra2);
-            if (row->boss == 2) {
-                allowed.push_back(&c->chaos2);
-                allowed.push_back(&c->chaos3);
-            }
+        if (const MonsterKind* row = monsterOf(s.intFighter, s.intLevel); c && row) {
+            std::vector<const Control*> allowed = {c->store(row->picture), c->store(row->hit)};
+            if (const BossRow* boss = bossOf(row->boss))
+                for (const IdleFrame& frame : boss->idle)
+                    if (frame.picture) allowed.push_back(c->store(frame.picture));
             const PictureRef& shown = c->enemypic.picture();
             bool ok = false;
             for (const Control* store : allowed)

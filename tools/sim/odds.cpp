@@ -13,6 +13,7 @@
 #include "outfit/shop_tables.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/play_bot.h"
+#include "tools/sim/player.h"
 #include "tools/sim/script_driver.h"
 
 namespace vandrosk::sim {
@@ -248,8 +249,7 @@ class Rig {
 
     bool busy() {
         FightControls* c = g.Form3.peek();
-        return c && (c->Timer1.enabled() || c->Timer2.enabled() || c->Timer4.enabled() ||
-                     c->Timer5.enabled());
+        return c && player::anyoneActs(*c);
     }
     // Until neither side acts. A won fight counts as idle: a flinch that the kill left waiting
     // for the boss's idle frame may tick on for ever.
@@ -316,9 +316,7 @@ class Rig {
     // Walks to the door, winning the fights on the way, until the boss's fight opens.
     void toBoss() {
         while (alive()) {
-            const Control* door = g.Form1.find("door");
-            const double doorX = door->left() + door->width() / 2.0;
-            step(s.IntX > doorX + 250 ? 'a' : s.IntX < doorX - 250 ? 'd' : 'w');
+            step(player::keyTowardDoor(g));
             if (!afterNotice()) continue;
             if (s.intBoss != 0) return;
             win();
@@ -345,29 +343,27 @@ class Rig {
 
 // ---- The tasks: each draws one kind of roll through the real handlers --------------------------
 
-const FoeRow& foeRow(const char* name, int level) {
-    for (const FoeRow& row : kFoes)
-        if (std::string(row.name) == name && (row.level == 0 || row.level == level)) return row;
-    return kFoes[0];
+// A kind's strength on a level, by the kind's name.
+const MonsterLevel& foeRow(const char* name, int level) {
+    for (const MonsterKind& kind : kRoster)
+        if (std::string(kind.name) == name)
+            if (const MonsterLevel* l = levelOf(kind, Integer(level))) return *l;
+    return kRoster[0].levels[0];
 }
 
 // The attack that gives the hero threshold `c` with the dagger against the green lizard, and
 // the defense that gives the Demon Eagle threshold `c` against the hero.
 int attackFor(Integer c) {
-    const FoeRow& lizard = foeRow("green lizard", 1);
+    const MonsterLevel& lizard = foeRow("green lizard", 1);
     for (int att = 1; att < 500; ++att) {
-        Integer t = nearest(double(att) * kWeapons[0].att - double(lizard.def) * kMonsterDefFactor);
-        t = std::clamp(t, kMinChance, kMaxChance);
-        if (t == c) return att;
+        if (heroChance(Integer(att), kWeapons[0].att, lizard.def) == c) return att;
     }
     return -1;
 }
 int defenseFor(Integer c) {
-    const FoeRow& eagle = foeRow("Demon Eagle", 1);
+    const MonsterLevel& eagle = foeRow("Demon Eagle", 1);
     for (int def = 1; def < 500; ++def) {
-        Integer t = nearest(double(eagle.att) * kMonsterAttFactor - def / kHeroDefDivisor);
-        t = std::clamp(t, kMinChance, kMaxChance);
-        if (t == c) return def;
+        if (monsterChance(eagle.att, Integer(def)) == c) return def;
     }
     return -1;
 }
@@ -408,23 +404,26 @@ std::vector<Task> tasks(long long n) {
                            r.count("find roll", 0, r.g.Form1.intFindRoll);
                        }
                    }});
-    for (const FoeRow& row : kFoes) {
-        if (row.span <= 0) continue;  // the bosses' hit points are fixed
-        out.push_back({std::string("hit points of the ") + row.name, [=, &row](Rig& r, long long) {
-                           r.outfit(strong);
-                           if (row.level != 1) {
-                               r.toBoss();
-                               r.win();
-                           }
-                           const std::string t = std::string("hit points, ") + row.name +
-                                                 " level " + std::to_string(r.s.intLevel);
-                           for (long long i = 0; i < n && r.alive(); ++i) {
-                               if (!r.meet(row.numbers[0])) continue;
-                               r.count(t, 0, r.f.intMonMax);
-                               r.win();
-                           }
-                       }});
-    }
+    for (const MonsterKind& row : kRoster)
+        for (const MonsterLevel& strength : row.levels) {
+            if (strength.level == 0 || strength.span <= 0) continue;  // the bosses' are fixed
+            const Integer level = strength.level;
+            out.push_back(
+                {std::string("hit points of the ") + row.name, [=, &row](Rig& r, long long) {
+                     r.outfit(strong);
+                     if (level != 1) {
+                         r.toBoss();
+                         r.win();
+                     }
+                     const std::string t = std::string("hit points, ") + row.name + " level " +
+                                           std::to_string(r.s.intLevel);
+                     for (long long i = 0; i < n && r.alive(); ++i) {
+                         if (!r.meet(row.numbers[0])) continue;
+                         r.count(t, 0, r.f.intMonMax);
+                         r.win();
+                     }
+                 }});
+        }
     for (Integer c = kMinChance; c <= kMaxChance; ++c) {
         out.push_back({"hero's hits, threshold " + std::to_string(c), [=](Rig& r, long long) {
                            const Hero h{1,
@@ -578,8 +577,8 @@ std::vector<Table> tableSpecs() {
         for (const auto& [v, share] : shares) {
             const auto n = static_cast<Integer>(v);
             std::string label = "nothing";
-            if (const NoticeText* m = monsterOfNumber(n, static_cast<Integer>(level)))
-                label = m->picture;
+            if (const MonsterKind* m = monsterOfNumber(n, static_cast<Integer>(level)))
+                label = m->noticeArt.store;
             else if (isFindNumber(n))
                 label = "find roll";
             Bin& b = binOf(label);
@@ -616,17 +615,18 @@ std::vector<Table> tableSpecs() {
         finds.groups.push_back(g);
         t.push_back(finds);
     }
-    for (const FoeRow& row : kFoes) {
-        if (row.span <= 0) continue;
-        for (int level = 1; level <= 2; ++level) {
-            if (row.level != 0 && row.level != level) continue;
-            if (row.level == 0 && level == 1) continue;  // rolled on level 2 only
-            t.push_back(
-                rolled(std::string("hit points, ") + row.name + " level " + std::to_string(level),
-                       row.span, row.base));
+    for (const MonsterKind& row : kRoster)
+        for (const MonsterLevel& strength : row.levels) {
+            if (strength.level == 0 || strength.span <= 0) continue;
+            for (int level = 1; level <= 2; ++level) {
+                if (strength.level != kAnyLevel && strength.level != level) continue;
+                if (strength.level == kAnyLevel && level == 1) continue;  // rolled on level 2 only
+                t.push_back(rolled(
+                    std::string("hit points, ") + row.name + " level " + std::to_string(level),
+                    strength.span, strength.base));
+            }
         }
-    }
-    t.push_back(rolled("reward of a kill", kReward.span, kReward.base));
+    t.push_back(rolled("reward of a kill", bossOf(0)->reward.span, bossOf(0)->reward.base));
     for (const char* who : {"hero's hit chance", "monster's hit chance"}) {
         Table hits{who, {}};
         for (Integer c = kMinChance; c <= kMaxChance; ++c) {
@@ -641,7 +641,7 @@ std::vector<Table> tableSpecs() {
     const Hero plain;
     t.push_back(rolled(heroDamageTable(plain),
                        plain.str * double(kWeapons[0].str) * kHeroDamage.factor, kHeroDamage.base));
-    const FoeRow& eagle = foeRow("Demon Eagle", 1);
+    const MonsterLevel& eagle = foeRow("Demon Eagle", 1);
     t.push_back(rolled("monster's damage (Demon Eagle)", double(eagle.str) * kMonsterDamage.factor,
                        kMonsterDamage.base));
     t.push_back(rolled("Hydra's move", kHydraMove.span, kHydraMove.base));

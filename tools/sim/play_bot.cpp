@@ -8,6 +8,7 @@
 
 #include "outfit/shop_tables.h"
 #include "tools/sim/cli.h"
+#include "tools/sim/player.h"
 #include "tools/sim/script_driver.h"
 
 namespace vandrosk::sim {
@@ -19,10 +20,6 @@ namespace {
 constexpr std::int64_t kLook = 100;                   // ms between two looks of the player
 constexpr std::int64_t kFightLimit = 30 * 60 * 1000;  // a fight still on after this is a draw
 constexpr std::int64_t kGameLimit = 4 * 60 * 60 * 1000;
-
-// The weapons by the names a loadout gives them, in the order of their numbers.
-constexpr const char* kWeaponNames[] = {"dagger",   "crystal",     "darkness",
-                                        "colossus", "bloodholder", "crossbow"};
 
 // What a loadout may spend its cash on, and the outfitting screen's button that buys one.
 struct Purchase {
@@ -85,7 +82,7 @@ Loadout parseLoadout(const std::string& text) {
     }
     l.weapon = 0;
     for (int i = 0; i < 6; ++i)
-        if (parts[0] == kWeaponNames[i]) l.weapon = i + 1;
+        if (parts[0] == player::kWeaponNames[i]) l.weapon = i + 1;
     if (l.weapon == 0)
         throw UsageError("loadout '" + text +
                          "' does not start with a weapon (dagger, crystal, darkness, colossus, "
@@ -205,9 +202,7 @@ GameResult playGame(const Loadout& loadout, const Strategy& strategy, std::uint6
                 r.undecided = true;
                 break;
             }
-            const bool busy = c->Timer1.enabled() || c->Timer2.enabled() || c->Timer4.enabled() ||
-                              c->Timer5.enabled();
-            if (!busy) {
+            if (!player::anyoneActs(*c)) {
                 const bool low =
                     strategy.itemsBelow > 0 && s.intMyCur * 100 < strategy.itemsBelow * s.intMyMax;
                 if (s.intPara == 1) {
@@ -229,15 +224,7 @@ GameResult playGame(const Loadout& loadout, const Strategy& strategy, std::uint6
         }
 
         if (g.Form1.visible() && g.Form1.enabled()) {
-            // Toward the door in the middle of the top wall: along the bottom first, then up.
-            const Control* door = Hands::find(g.Form1, "door");
-            const double doorX = door ? door->left() + door->width() / 2.0 : 0;
-            int ch = 'w';
-            if (s.IntX > doorX + 250)
-                ch = 'a';
-            else if (s.IntX < doorX - 250)
-                ch = 'd';
-            if (hands.key(g.Form1, ch)) ++r.steps;
+            if (hands.key(g.Form1, player::keyTowardDoor(g))) ++r.steps;
             host.wait(1);  // the door watch and the encounter check
             continue;
         }

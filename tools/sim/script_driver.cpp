@@ -74,8 +74,7 @@ constexpr long kMaxTwips = 10'000'000;         // some 17 m of screen: far past 
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), runtime_(random_), host_(runtime_), game_(runtime_) {
+ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
     host_.onBox = [this](const std::string& text, const std::string& title, Answer a) {
         out_ << "box \"" << text << "\" \"" << title << "\" -> " << ui::text(a) << '\n';
     };
@@ -148,15 +147,7 @@ bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& 
     if (dot == std::string::npos) {
         for (const ValueRef& v : game_.values()) {
             if (x != v.name) continue;
-            std::visit(
-                [&](auto* p) {
-                    using T = std::remove_pointer_t<decltype(p)>;
-                    if constexpr (std::is_same_v<T, std::string>)
-                        out = *p;
-                    else
-                        out = ui::text(*p);
-                },
-                v.value);
+            out = ui::text(v);
             return true;
         }
         why = "unknown value '" + shown(x) + "'";
@@ -170,50 +161,11 @@ bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& 
     const std::string rest = x.substr(dot + 1);
     auto lastDot = rest.rfind('.');
     if (lastDot == std::string::npos) {
-        // A window property.
-        const std::string p = lower(rest);
-        const bool open = screen->isOpen();
-        auto b = [](bool v) { return std::string(v ? "true" : "false"); };
-        if (p == "open") {
-            out = b(open);
-            return true;
-        }
-        if (p == "visible") {
-            out = b(screen->visible());
-            return true;
-        }
-        static const char* kWindowProps[] = {"enabled",    "caption",     "left",
-                                             "top",        "width",       "height",
-                                             "scalewidth", "scaleheight", "focus"};
-        if (std::find(std::begin(kWindowProps), std::end(kWindowProps), p) ==
-            std::end(kWindowProps)) {
+        // A window property, as the screen reads it.
+        if (!screen->property(lower(rest), out)) {
             why = "unknown property '" + shown(rest) + "' of " + screen->name();
             return false;
         }
-        if (!open) {
-            out = "closed";
-            return true;
-        }
-        const FrameMetrics f = screen->frame();
-        if (p == "enabled")
-            out = b(screen->enabled());
-        else if (p == "caption")
-            out = screen->peekCaption();
-        else if (p == "left")
-            out = ui::text(screen->peekLeft());
-        else if (p == "top")
-            out = ui::text(screen->peekTop());
-        else if (p == "width")
-            out = ui::text(screen->peekClientWidth() + f.width);
-        else if (p == "height")
-            out = ui::text(screen->peekClientHeight() + f.height);
-        else if (p == "scalewidth")
-            out = ui::text(screen->peekClientWidth());
-        else if (p == "focus") {
-            const Control* focused = runtime_.focus(*screen);
-            out = focused ? focused->fullName() : std::string();
-        } else
-            out = ui::text(screen->peekClientHeight());
         return true;
     }
     Screen* s = nullptr;
@@ -241,135 +193,218 @@ bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& 
     return true;
 }
 
+// One command of the driver: its name, its arguments and what it does (the driver's help is
+// made of these), how many words its line has (the command's included), and what it does.
+struct ScriptDriver::Command {
+    const char* name;
+    const char* args;
+    const char* does;
+    std::size_t minWords, maxWords;
+    // Returns -1 to go on, or the exit status.
+    int (*run)(ScriptDriver& d, const Words& w, const std::string& text, int number);
+
+    std::string usage() const { return std::string("usage: ") + name + " " + args; }
+};
+
+const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
+    constexpr std::size_t kAny = ~std::size_t(0);
+    static const std::vector<Command> kCommands = {
+        {"seed", "N", "reseed the fallback generator (deterministic)", 2, 2,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             unsigned long long n = 0;
+             if (!parseUnsigned(w[1], n)) return d.fail(number, d.command("seed").usage());
+             d.random_.seed(n);
+             return -1;
+         }},
+        {"random", "[V...]", "queue draws in [0, 1), then the seeded ones; alone, empty the queue",
+         1, kAny,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             if (w.size() == 1) {
+                 d.random_.clear();
+                 return -1;
+             }
+             std::vector<double> values;
+             for (std::size_t i = 1; i < w.size(); ++i) {
+                 double v = 0;
+                 if (!parseDouble(w[i], v) || !(v >= 0.0 && v < 1.0))
+                     return d.fail(number, "random value '" + shown(w[i]) + "' is not in [0, 1)");
+                 values.push_back(v);
+             }
+             for (double v : values)
+                 d.random_.queue(v);
+             return -1;
+         }},
+        {"click", "SCREEN.CONTROL", "a click on a control or menu item (Form6.Option1(3))", 2, 2,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             return d.pointAt(w[1], true, number);
+         }},
+        {"hover", "SCREEN.CONTROL", "a mouse move over a control, or over a screen (hover Form1)",
+         2, 2,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             return d.pointAt(w[1], false, number);
+         }},
+        {"key", "SCREEN CHAR",
+         "a key press on a screen: one character, or Enter, Esc, Tab, Shift+Tab, Space, Left, "
+         "Right, Up, Down, F1 to F12",
+         3, 3,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             Screen* s = d.screenNamed(w[1]);
+             if (!s) return d.fail(number, "unknown screen '" + shown(w[1]) + "'");
+             const int ch = keyCode(w[2]);
+             if (ch == 0)
+                 return d.fail(number, "key '" + shown(w[2]) +
+                                           "' is not one character, Enter, Esc, Tab, Shift+Tab, "
+                                           "Space, Left, Right, Up, Down or F1 to F12");
+             d.runtime_.keyPress(*s, ch);
+             return -1;
+         }},
+        {"close", "SCREEN", "the window's own close button", 2, 2,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             Screen* s = d.screenNamed(w[1]);
+             if (!s) return d.fail(number, "unknown screen '" + shown(w[1]) + "'");
+             d.runtime_.closeRequested(*s);
+             return -1;
+         }},
+        {"resize", "SCREEN WIDTH HEIGHT", "the player resizes the window (outer size), in twips", 4,
+         4,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             return d.reshape(w, true, number);
+         }},
+        {"move", "SCREEN LEFT TOP", "the player moves the window, in twips", 4, 4,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             return d.reshape(w, false, number);
+         }},
+        {"answer", "Yes|No|OK [after MS]", "the answer to the next message box, after MS", 2, 4,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             long long after = 0;
+             if (!(w.size() == 2 || (w.size() == 4 && w[2] == "after")))
+                 return d.fail(number, d.command("answer").usage());
+             Answer a;
+             if (w[1] == "Yes")
+                 a = Answer::Yes;
+             else if (w[1] == "No")
+                 a = Answer::No;
+             else if (w[1] == "OK" || w[1] == "Ok")
+                 a = Answer::Ok;
+             else
+                 return d.fail(number, "unknown answer '" + shown(w[1]) + "'");
+             if (w.size() == 4 && (!parseInt(w[3], after) || after < 0 || after > kMaxWait))
+                 return d.fail(number, "bad time '" + shown(w[3]) + "'");
+             d.host_.answer(a, after);
+             return -1;
+         }},
+        {"wait", "MS", "advance virtual time as if pumping every 1 ms", 1, kAny,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             return d.advance(w, false, number);
+         }},
+        {"step", "MS", "advance virtual time by MS and pump once, at its end", 1, kAny,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             return d.advance(w, true, number);
+         }},
+        {"print", "X", "print X = value", 2, 2,
+         [](ScriptDriver& d, const Words& w, const std::string&, int number) {
+             std::string value, why;
+             if (!d.valueOf(w[1], value, why)) return d.fail(number, why);
+             d.out_ << w[1] << " = " << value << '\n';
+             return -1;
+         }},
+        {"expect", "X VALUE", "stop with status 1 if X differs from the rest of the line", 2, kAny,
+         [](ScriptDriver& d, const Words& w, const std::string& text, int number) {
+             // The expected value is the rest of the line after X and one blank.
+             auto at = text.find(w[1], text.find("expect") + 6) + w[1].size();
+             std::string expected = at < text.size() ? text.substr(at + 1) : std::string();
+             std::string value, why;
+             if (!d.valueOf(w[1], value, why)) return d.fail(number, why);
+             if (value != expected) {
+                 d.out_.flush();
+                 d.err_ << "line " << number << ": expected " << w[1] << " = " << expected
+                        << ", got " << value << '\n';
+                 return 1;
+             }
+             return -1;
+         }},
+    };
+    return kCommands;
+}
+
+const ScriptDriver::Command& ScriptDriver::command(const std::string& name) {
+    for (const Command& c : commands())
+        if (name == c.name) return c;
+    return commands().front();
+}
+
+void ScriptDriver::help(std::ostream& out) {
+    out << "Commands, one a line (blank lines and # comments are skipped):\n";
+    for (const Command& c : commands()) {
+        const std::string head = std::string(c.name) + " " + c.args;
+        out << "  " << head << std::string(head.size() < 28 ? 28 - head.size() : 1, ' ') << c.does
+            << '\n';
+    }
+}
+
+int ScriptDriver::pointAt(const std::string& target, bool click, int number) {
+    std::string why;
+    if (!click && target.find('.') == std::string::npos) {
+        Screen* s = screenNamed(target);
+        if (!s) return fail(number, "unknown screen '" + shown(target) + "'");
+        runtime_.mouseMove(*s);
+        return -1;
+    }
+    Screen* s = nullptr;
+    std::string name;
+    int index = -1;
+    if (!controlOf(target, s, name, index, why)) return fail(number, why);
+    if (Control* c = s->isOpen() ? s->find(name, index) : nullptr)
+        click ? runtime_.click(*c) : runtime_.mouseMove(*c);
+    return -1;
+}
+
+int ScriptDriver::advance(const Words& w, bool step, int number) {
+    long long ms = 0;
+    if (w.size() != 2 || !parseInt(w[1], ms) || ms < 0 || ms > kMaxWait)
+        return fail(number, command(step ? "step" : "wait").usage() + " (0 to " +
+                                std::to_string(kMaxWait) + ")");
+    step ? host_.step(ms) : host_.wait(ms);
+    return -1;
+}
+
+int ScriptDriver::reshape(const Words& w, bool resize, int number) {
+    Screen* s = screenNamed(w[1]);
+    if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
+    double a = 0, b = 0;
+    if (!parseDouble(w[2], a) || !parseDouble(w[3], b) || !std::isfinite(a) || !std::isfinite(b) ||
+        std::fabs(a) > kMaxTwips || std::fabs(b) > kMaxTwips)
+        return fail(number, "'" + shown(w[2]) + " " + shown(w[3]) +
+                                "' are not two numbers of twips (up to " +
+                                std::to_string(kMaxTwips) + ")");
+    // The outer size, frame included, as the game reads it; the window reports its client
+    // area, as the Qt host does.
+    const FrameMetrics f = s->frame();
+    if (resize && (a < f.width || b < f.height))
+        return fail(number, "the outer size of " + s->name() + " is at least its frame, " +
+                                ui::text(f.width) + " x " + ui::text(f.height));
+    // The runtime's rules: only a window on the desktop, and only by the frame it has.
+    if (resize)
+        runtime_.resized(*s, single(a - f.width), single(b - f.height));
+    else
+        runtime_.moved(*s, single(a), single(b));
+    return -1;
+}
+
 int ScriptDriver::line(const std::string& raw, int number) {
     std::string text = raw;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    const auto w = words(text);
+    const Words w = words(text);
     if (w.empty() || w[0][0] == '#') return -1;
-    const std::string& cmd = w[0];
-    auto arity = [&](std::size_t lo, std::size_t hi) { return w.size() >= lo && w.size() <= hi; };
-
-    if (cmd == "seed") {
-        unsigned long long n = 0;
-        if (!arity(2, 2) || !parseUnsigned(w[1], n)) return fail(number, "usage: seed N");
-        random_.seed(n);
-    } else if (cmd == "random") {
-        if (w.size() == 1) {
-            random_.clear();
-            return -1;
-        }
-        std::vector<double> values;
-        for (std::size_t i = 1; i < w.size(); ++i) {
-            double v = 0;
-            if (!parseDouble(w[i], v) || !(v >= 0.0 && v < 1.0))
-                return fail(number, "random value '" + shown(w[i]) + "' is not in [0, 1)");
-            values.push_back(v);
-        }
-        for (double v : values)
-            random_.queue(v);
-    } else if (cmd == "click" || cmd == "hover") {
-        if (!arity(2, 2)) return fail(number, "usage: " + cmd + " SCREEN.CONTROL");
-        std::string why;
-        if (cmd == "hover" && w[1].find('.') == std::string::npos) {
-            Screen* s = screenNamed(w[1]);
-            if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
-            runtime_.mouseMove(*s);
-        } else {
-            Screen* s = nullptr;
-            std::string name;
-            int index = -1;
-            if (!controlOf(w[1], s, name, index, why)) return fail(number, why);
-            if (Control* c = s->isOpen() ? s->find(name, index) : nullptr)
-                cmd == "click" ? runtime_.click(*c) : runtime_.mouseMove(*c);
-        }
-    } else if (cmd == "key") {
-        if (!arity(3, 3)) return fail(number, "usage: key SCREEN CHAR");
-        Screen* s = screenNamed(w[1]);
-        if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
-        const int ch = keyCode(w[2]);
-        if (ch == 0)
-            return fail(number, "key '" + shown(w[2]) +
-                                    "' is not one character, Enter, Esc, Tab, Shift+Tab, Space, "
-                                    "Left, Right, Up, Down or F1 to F12");
-        runtime_.keyPress(*s, ch);
-    } else if (cmd == "close") {
-        if (!arity(2, 2)) return fail(number, "usage: close SCREEN");
-        Screen* s = screenNamed(w[1]);
-        if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
-        runtime_.closeRequested(*s);
-    } else if (cmd == "answer") {
-        long long after = 0;
-        if (!(w.size() == 2 || (w.size() == 4 && w[2] == "after")))
-            return fail(number, "usage: answer Yes|No|OK [after MS]");
-        Answer a;
-        if (w[1] == "Yes")
-            a = Answer::Yes;
-        else if (w[1] == "No")
-            a = Answer::No;
-        else if (w[1] == "OK" || w[1] == "Ok")
-            a = Answer::Ok;
-        else
-            return fail(number, "unknown answer '" + shown(w[1]) + "'");
-        if (w.size() == 4 && (!parseInt(w[3], after) || after < 0 || after > kMaxWait))
-            return fail(number, "bad time '" + shown(w[3]) + "'");
-        host_.answer(a, after);
-    } else if (cmd == "wait") {
-        long long ms = 0;
-        if (!arity(2, 2) || !parseInt(w[1], ms) || ms < 0 || ms > kMaxWait)
-            return fail(number, "usage: wait MS (0 to " + std::to_string(kMaxWait) + ")");
-        host_.wait(ms);
-    } else if (cmd == "step") {
-        long long ms = 0;
-        if (!arity(2, 2) || !parseInt(w[1], ms) || ms < 0 || ms > kMaxWait)
-            return fail(number, "usage: step MS (0 to " + std::to_string(kMaxWait) + ")");
-        host_.step(ms);
-    } else if (cmd == "resize" || cmd == "move") {
-        const bool resize = cmd == "resize";
-        if (!arity(4, 4))
-            return fail(number, resize ? "usage: resize SCREEN WIDTH HEIGHT"
-                                       : "usage: move SCREEN LEFT TOP");
-        Screen* s = screenNamed(w[1]);
-        if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
-        double a = 0, b = 0;
-        if (!parseDouble(w[2], a) || !parseDouble(w[3], b) || !std::isfinite(a) ||
-            !std::isfinite(b) || std::fabs(a) > kMaxTwips || std::fabs(b) > kMaxTwips)
-            return fail(number, "'" + shown(w[2]) + " " + shown(w[3]) +
-                                    "' are not two numbers of twips (up to " +
-                                    std::to_string(kMaxTwips) + ")");
-        // The outer size, frame included, as the game reads it; the window reports its client
-        // area, as the Qt host does.
-        const FrameMetrics f = s->frame();
-        if (resize && (a < f.width || b < f.height))
-            return fail(number, "the outer size of " + s->name() + " is at least its frame, " +
-                                    ui::text(f.width) + " x " + ui::text(f.height));
-        // The runtime's rules: only a window on the desktop, and only by the frame it has.
-        if (resize)
-            runtime_.resized(*s, single(a - f.width), single(b - f.height));
-        else
-            runtime_.moved(*s, single(a), single(b));
-    } else if (cmd == "print") {
-        if (!arity(2, 2)) return fail(number, "usage: print X");
-        std::string value, why;
-        if (!valueOf(w[1], value, why)) return fail(number, why);
-        out_ << w[1] << " = " << value << '\n';
-    } else if (cmd == "expect") {
-        if (w.size() < 2) return fail(number, "usage: expect X VALUE");
-        // The expected value is the rest of the line after X and one blank.
-        auto at = text.find(w[1], text.find("expect") + 6) + w[1].size();
-        std::string expected = at < text.size() ? text.substr(at + 1) : std::string();
-        std::string value, why;
-        if (!valueOf(w[1], value, why)) return fail(number, why);
-        if (value != expected) {
-            out_.flush();
-            err_ << "line " << number << ": expected " << w[1] << " = " << expected << ", got "
-                 << value << '\n';
-            return 1;
-        }
-    } else {
-        return fail(number, "unknown command '" + shown(cmd) + "'");
+    for (const Command& c : commands()) {
+        if (w[0] != c.name) continue;
+        if (w.size() < c.minWords || w.size() > c.maxWords) return fail(number, c.usage());
+        const int status = c.run(*this, w, text, number);
+        if (status >= 0) return status;
+        reportEnd();
+        return -1;
     }
-    reportEnd();
-    return -1;
+    return fail(number, "unknown command '" + shown(w[0]) + "'");
 }
 
 }  // namespace vandrosk

@@ -4,11 +4,9 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "shell/game.h"
-#include "ui/headless/headless_host.h"
-#include "ui/random.h"
-#include "ui/runtime.h"
+#include "shell/game_session.h"
 
 namespace vandrosk {
 
@@ -21,6 +19,7 @@ class ScriptDriver {
     // Runs one line (numbered for messages). Returns -1 to go on, or the exit status.
     int line(const std::string& text, int number);
 
+    GameSession& session() { return session_; }
     Game& game() { return game_; }
     ui::HeadlessHost& host() { return host_; }
     ui::ScriptedRandom& random() { return random_; }
@@ -28,7 +27,17 @@ class ScriptDriver {
     // The value of X as `print` shows it; false with a reason when X names nothing known.
     bool valueOf(const std::string& x, std::string& out, std::string& why);
 
+    // The commands, one a line with their arguments and what they do.
+    static void help(std::ostream& out);
+
   private:
+    using Words = std::vector<std::string>;
+    struct Command;
+    static const std::vector<Command>& commands();
+    static const Command& command(const std::string& name);
+    int pointAt(const std::string& target, bool click, int number);
+    int reshape(const Words& w, bool resize, int number);
+    int advance(const Words& w, bool step, int number);
     int fail(int number, const std::string& what);
     ui::Screen* screenNamed(const std::string& name);
     // Resolves "Form6.Option1(3)"; returns false with a reason when nothing of that name exists.
@@ -38,10 +47,11 @@ class ScriptDriver {
 
     std::ostream& out_;
     std::ostream& err_;
-    ui::ScriptedRandom random_;
-    ui::Runtime runtime_;
-    ui::HeadlessHost host_;
-    Game game_;
+    GameSession session_;
+    ui::ScriptedRandom& random_{session_.random};
+    ui::Runtime& runtime_{session_.runtime};
+    ui::HeadlessHost& host_{session_.host};
+    Game& game_{session_.game};
     bool endReported_ = false;
 };
 

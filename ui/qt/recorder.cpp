@@ -136,17 +136,7 @@ void Recorder::finish() {
     if (!runtime_) return;
     out_ << "# Where the session ended:\n";
     for (const ValueRef& v : runtime_->values().all()) {
-        std::string value;
-        std::visit(
-            [&](auto* p) {
-                using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, std::string>)
-                    value = *p;
-                else
-                    value = text(*p);
-            },
-            v.value);
-        out_ << "expect " << v.name << " " << value << '\n';
+        out_ << "expect " << v.name << " " << text(v) << '\n';
     }
     for (const Screen* s : runtime_->screens())
         out_ << "expect " << s->name() << ".open " << (s->isOpen() ? "true" : "false") << '\n';

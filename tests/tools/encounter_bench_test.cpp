@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "dungeon/encounter_table.h"
+#include "shell/roster.h"
 #include "tools/sim/encounter_bench.h"
 
 namespace {
-
-using vandrosk::Outcome;
 
 constexpr long kChecks = 200'000;
 
@@ -30,13 +30,13 @@ void checkLevel(int level, std::uint64_t seed) {
     ASSERT_EQ(t.checks, kChecks);
 
     long notices = 0;
-    for (int o = 0; o < vandrosk::kOutcomeCount; ++o) {
-        const auto outcome = static_cast<Outcome>(o);
-        expectShare(t.counts[o], kChecks, vandrosk::expectedShare(outcome, level),
-                    vandrosk::outcomeName(outcome));
-        if (outcome != Outcome::FindRoll && outcome != Outcome::NoNotice) notices += t.counts[o];
+    for (int o = 0; o < vandrosk::outcomeCount(); ++o) {
+        expectShare(t.counts[o], kChecks, vandrosk::expectedShare(o, level),
+                    vandrosk::outcomeName(o));
+        if (o != vandrosk::findRollOutcome() && o != vandrosk::noNoticeOutcome())
+            notices += t.counts[o];
     }
-    EXPECT_EQ(notices + t.counts[int(Outcome::NoNotice)], kChecks);
+    EXPECT_EQ(notices + t.counts[vandrosk::noNoticeOutcome()], kChecks);
 
     // The roll never leaves 2 to intMonFin + 2; its ends have half the chance of the others.
     long rolled = 0, inner = 0;
@@ -61,18 +61,33 @@ TEST(EncounterChances, LevelTwo) {
     checkLevel(2, 987654321);
 }
 
-// The chance table itself: the outcomes of one check add up to one.
+// The chance table itself: the outcomes of one check add up to one, and each monster family's
+// share is its encounter numbers on the level over intMonFin (none of them is an end value).
 TEST(EncounterChances, TableAddsUp) {
     for (int level : {1, 2}) {
+        const double m = level == 2 ? vandrosk::kLevel2MonFin : vandrosk::kLevel1MonFin;
         double sum = 0;
-        for (int o = 0; o < vandrosk::kOutcomeCount; ++o)
-            if (static_cast<Outcome>(o) != Outcome::FindRoll)
-                sum += vandrosk::expectedShare(static_cast<Outcome>(o), level);
+        for (int o = 0; o < vandrosk::outcomeCount(); ++o) {
+            if (o == vandrosk::findRollOutcome()) continue;
+            sum += vandrosk::expectedShare(o, level);
+            int numbers = 0;
+            for (const vandrosk::MonsterKind& kind : vandrosk::kRoster)
+                if (kind.boss == 0 && vandrosk::onLevel(kind, ui::Integer(level)) &&
+                    vandrosk::outcomeName(o) == kind.family)
+                    for (ui::Integer n : kind.numbers)
+                        numbers += n > 2 && n < m + 2 ? 1 : 0;
+            if (o < vandrosk::bossOutcome()) {
+                EXPECT_NEAR(vandrosk::expectedShare(o, level), numbers / m, 1e-15)
+                    << vandrosk::outcomeName(o) << " level " << level;
+            }
+        }
         EXPECT_NEAR(sum, 1.0, 1e-12) << level;
     }
-    EXPECT_NEAR(vandrosk::expectedShare(Outcome::LizardKind, 1), 3.0 / 225, 1e-15);
-    EXPECT_NEAR(vandrosk::expectedShare(Outcome::InfestedBeast, 2), 2.0 / 260, 1e-15);
-    EXPECT_NEAR(vandrosk::expectedShare(Outcome::Cash500, 1), 7.0 / 225 / 150, 1e-15);
+    // A find: the find roll's share times the find's values among the 150 find rolls.
+    const int herb = vandrosk::noNoticeOutcome() - 1;
+    ASSERT_EQ(vandrosk::outcomeName(herb), "find herb");
+    EXPECT_NEAR(vandrosk::expectedShare(herb, 1),
+                vandrosk::expectedShare(vandrosk::findRollOutcome(), 1) * 3 / 150, 1e-15);
 }
 
 }  // namespace
