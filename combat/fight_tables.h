@@ -122,17 +122,25 @@ inline constexpr BossRow kBosses[] = {
      .opensLevel = 0},
 };
 
+// The index of the row of a value of intBoss, or -1. The compile-time checks below go by the
+// index, not by a pointer: under the sanitizers GCC does not fold a test of a pointer into the
+// table.
+constexpr int bossIndex(Integer boss) {
+    for (std::size_t i = 0; i < std::size(kBosses); ++i)
+        if (kBosses[i].boss == boss) return int(i);
+    return -1;
+}
+
 // The row of a value of intBoss, or null.
 constexpr const BossRow* bossOf(Integer boss) {
-    for (const BossRow& row : kBosses)
-        if (row.boss == boss) return &row;
-    return nullptr;
+    const int i = bossIndex(boss);
+    return i < 0 ? nullptr : &kBosses[std::size_t(i)];
 }
 
 // Whether a value of intBoss has an idle cycle.
 constexpr bool idles(Integer boss) {
-    const BossRow* row = bossOf(boss);
-    return row && row->idle[0].picture;
+    const int i = bossIndex(boss);
+    return i >= 0 && kBosses[std::size_t(i)].idle[0].picture;
 }
 
 // The fight's picture stores of the monsters, from the roster: each kind's picture and hit
@@ -144,8 +152,8 @@ constexpr StoreList<N> monsterFightStores() {
         const ui::PictureDesign size{nullptr, kind.width, kind.height};
         list.add({kind.picture, {kind.picture, size.width, size.height}});
         list.add({kind.hit, {kind.hit, size.width, size.height}});
-        if (const BossRow* boss = bossOf(kind.boss); boss && kind.boss != 0)
-            for (const IdleFrame& frame : boss->idle)
+        if (const int boss = bossIndex(kind.boss); boss >= 0 && kind.boss != 0)
+            for (const IdleFrame& frame : kBosses[std::size_t(boss)].idle)
                 if (frame.picture)
                     list.add({frame.picture, {frame.picture, size.width, size.height}});
     }
@@ -156,13 +164,11 @@ inline constexpr auto kMonsterFightStores = monsterFightStores();
 // Every boss of the roster has its boss row, and its idle cycle starts at its picture.
 constexpr bool bossesComplete() {
     for (const MonsterKind& kind : kRoster) {
-        const BossRow* boss = bossOf(kind.boss);
-        if (kind.boss == 0) {
-            if (!boss) return false;
-            continue;
-        }
-        if (!boss || !boss->idle[0].picture || !sameName(boss->idle[0].picture, kind.picture))
-            return false;
+        const int i = bossIndex(kind.boss);
+        if (i < 0) return false;
+        if (kind.boss == 0) continue;
+        const BossRow& boss = kBosses[std::size_t(i)];
+        if (!boss.idle[0].picture || !sameName(boss.idle[0].picture, kind.picture)) return false;
     }
     return true;
 }

@@ -187,16 +187,24 @@ constexpr bool sameName(const char* a, const char* b) {
     return std::string_view(a) == std::string_view(b);
 }
 
+// Whether a row of a kind's strengths is the one for a level.
+constexpr bool strengthFor(const MonsterLevel& l, ui::Integer level) {
+    return l.level != 0 && (l.level == kAnyLevel || l.level == level);
+}
+
 // A kind's hit points and factors on a level, or null where it does not live.
 constexpr const MonsterLevel* levelOf(const MonsterKind& kind, ui::Integer level) {
     for (const MonsterLevel& l : kind.levels)
-        if (l.level != 0 && (l.level == kAnyLevel || l.level == level)) return &l;
+        if (strengthFor(l, level)) return &l;
     return nullptr;
 }
 
-// Whether a kind lives on a level.
+// Whether a kind lives on a level. Asked without comparing pointers, so that the compile-time
+// checks of the roster hold under the sanitizers too (GCC does not fold a pointer test there).
 constexpr bool onLevel(const MonsterKind& kind, ui::Integer level) {
-    return levelOf(kind, level) != nullptr;
+    for (const MonsterLevel& l : kind.levels)
+        if (strengthFor(l, level)) return true;
+    return false;
 }
 
 // Whether any kind of monster answers to this encounter number.
