@@ -279,8 +279,9 @@ async function main() {
 
     // The next fight the hero only skips, until he dies.
     await walkUntilFight();
+    // By time, not by turns: on a loaded machine a turn's animations can take seconds.
     let boxSeen = false;
-    for (let turns = 0; turns < 400; ++turns) {
+    for (const end = Date.now() + 180000; Date.now() < end;) {
       if (await boxOpen()) {
         boxSeen = true;
         await sleep(300); // the timers keep running under the box

@@ -758,6 +758,14 @@
   window.vandroskPumps = () => Module._webPumps();
 
   window.Module = {
+    // The module index.html compiled while it downloaded.
+    instantiateWasm(imports, receive) {
+      window.vandroskWasm
+        .then((module) => WebAssembly.instantiate(module, imports)
+          .then((instance) => receive(instance, module)))
+        .catch((e) => console.error('the game could not start: ' + e));
+      return {};
+    },
     onRuntimeInitialized() {
       performance.mark('vandrosk-module-ready');
       window.vandroskReady = true;
