@@ -38,7 +38,12 @@ int keyCode(std::string_view name) {
 std::string keyName(int code) {
     for (const NamedKey& k : kNamed)
         if (k.code == code) return std::string(k.name);
-    if (code >= kF1 && code <= kF12) return "F" + std::to_string(code - kF1 + 1);
+    if (code >= kF1 && code <= kF12) {
+        // Appended, not "F" + a temporary: GCC 12 at -O3 warns falsely on a literal plus one.
+        std::string name = "F";
+        name += std::to_string(code - kF1 + 1);
+        return name;
+    }
     if (code > 32 && code < 127) return std::string(1, static_cast<char>(code));
     return {};
 }

@@ -373,10 +373,17 @@ int ScriptDriver::reshape(const Words& w, bool resize, int number) {
     if (!s) return fail(number, "unknown screen '" + shown(w[1]) + "'");
     double a = 0, b = 0;
     if (!parseDouble(w[2], a) || !parseDouble(w[3], b) || !std::isfinite(a) || !std::isfinite(b) ||
-        std::fabs(a) > kMaxTwips || std::fabs(b) > kMaxTwips)
-        return fail(number, "'" + shown(w[2]) + " " + shown(w[3]) +
-                                "' are not two numbers of twips (up to " +
-                                std::to_string(kMaxTwips) + ")");
+        std::fabs(a) > kMaxTwips || std::fabs(b) > kMaxTwips) {
+        // Built piece by piece: GCC 12 at -O3 warns falsely on a literal plus a temporary.
+        std::string what = "'";
+        what += shown(w[2]);
+        what += " ";
+        what += shown(w[3]);
+        what += "' are not two numbers of twips (up to ";
+        what += std::to_string(kMaxTwips);
+        what += ")";
+        return fail(number, what);
+    }
     // The outer size, frame included, as the game reads it; the window reports its client
     // area, as the Qt host does.
     const FrameMetrics f = s->frame();
