@@ -38,8 +38,14 @@ async function main() {
       const el = document.querySelector(s);
       return !!el && el.offsetParent !== null && el.getClientRects().length > 0;
     }, selector);
+  // The text a label shows (without the name it gives a screen reader only).
   const text = (selector) =>
-    page.evaluate((s) => (document.querySelector(s) || {}).textContent || '', selector);
+    page.evaluate((s) => {
+      const el = document.querySelector(s);
+      if (!el) return '';
+      return [...el.childNodes].filter((n) => !(n.classList && n.classList.contains('said')))
+          .map((n) => n.textContent).join('');
+    }, selector);
   const enabled = (selector) =>
     page.evaluate((s) => {
       const el = document.querySelector(s);
@@ -65,6 +71,81 @@ async function main() {
     const box = await el.boundingBox();
     await page.mouse.move(box.x + box.width * dx, box.y + box.height * dy, {steps: 3});
   }
+  // The control with the focus mark in the active window, and the one with the page's focus:
+  // they must be one and the same.
+  const focused = () =>
+    page.evaluate(() => {
+      const marks = [...document.querySelectorAll('.window.active .focused')];
+      const at = document.activeElement && document.activeElement.closest('[data-control]');
+      return {marks: marks.map((m) => m.dataset.control), page: at ? at.dataset.control : null};
+    });
+  async function focusOn(what) {
+    const f = await focused();
+    if (f.marks.length !== 1 || f.marks[0] !== f.page)
+      throw new Error(`${what}: focus mark on ${f.marks.join(', ')}, page focus on ${f.page}`);
+    return f.page;
+  }
+  async function tabTo(control, key) {
+    for (let i = 0; i < 80; ++i) {
+      if ((await focusOn('tabbing to ' + control)) === control) return;
+      await page.keyboard.press(key);
+    }
+    throw new Error(key + ' never reached ' + control);
+  }
+
+  // Every button, option button, menu item and picture of a window, as the browser's
+  // accessibility tree gives them, has a name; the names by control are returned.
+  async function namesOf(screen, least) {
+    const root = await page.$(win(screen));
+    const tree = await page.accessibility.snapshot({root, interestingOnly: true});
+    const found = [];
+    const walk = (n) => {
+      if (['button', 'radio', 'menuitem', 'img', 'image'].includes(n.role)) found.push(n);
+      for (const c of n.children || []) walk(c);
+    };
+    if (tree) walk(tree);
+    const nameless = found.filter((n) => !n.name || !n.name.trim());
+    if (nameless.length)
+      throw new Error(`${screen}: ${nameless.length} of ${found.length} controls without a name`);
+    if (found.length < least)
+      throw new Error(`${screen}: ${found.length} named controls, ${least} expected at least`);
+    console.log(`${screen}: ${found.length} buttons, option buttons, menu items and pictures, ` +
+                'each with a name');
+    return found.map((n) => n.role + ' ' + n.name);
+  }
+
+  // The outfitting screen by keyboard alone: Tab and Shift+Tab move the game's focus (and the
+  // page's with it), Space presses the focused button, the names say what each control does.
+  async function keyboardOutfitting() {
+    const names = await namesOf('Form6', 20);
+    for (const want of ['button Hit points, one more', 'button Strength, one less'])
+      if (!names.includes(want)) throw new Error('no "' + want + '" on the outfitting screen');
+    for (const hotSpot of ['Label6', 'Label7'])
+      if ((await page.$eval(ctl('Form6', hotSpot), (el) => el.getAttribute('aria-hidden'))) !==
+          'true')
+        throw new Error(`the hot spot ${hotSpot} is shown to assistive technology`);
+    const first = await focusOn('the outfitting screen opened');
+    await page.keyboard.press('Tab');
+    const second = await focusOn('after Tab');
+    if (second === first) throw new Error('Tab left the focus on ' + first);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    if ((await focusOn('after Shift+Tab')) !== first)
+      throw new Error('Shift+Tab did not bring the focus back to ' + first);
+    const hits = Number(await text(ctl('Form6', 'hits')));
+    await tabTo('plushp', 'Tab');
+    await page.keyboard.press('Space');
+    await waitFor('Space on "+" of the hit points',
+                  async () => Number(await text(ctl('Form6', 'hits'))) === hits + 1);
+    await tabTo('minushp', 'Tab');
+    await page.keyboard.press('Space');
+    await waitFor('Space on "-" of the hit points',
+                  async () => Number(await text(ctl('Form6', 'hits'))) === hits);
+    console.log(`keyboard: Tab from ${first} to ${second}, Shift+Tab back, Space on + and - ` +
+                'of the hit points');
+  }
+
   const boxOpen = () => page.evaluate(() => !!document.querySelector('dialog.box[open]'));
 
   try {
@@ -77,6 +158,7 @@ async function main() {
       await waitFor('the title screen', () => shown(win('Form5')));
       await page.evaluate(() => document.fonts.ready);
       if (first) await screenshot('title');
+      if (first) await namesOf('Form5', 2);
       if (first) {
         // The title window dragged by its caption bar: it stays where it was dropped.
         const before = await (await page.$(win('Form5'))).boundingBox();
@@ -109,6 +191,8 @@ async function main() {
       await click(`${win('Form5')} .menutitle.open .menuitem`);
       await waitFor('the outfitting screen', () => shown(win('Form6')));
       if (first) await screenshot('outfitting');
+      if (first) await keyboardOutfitting();
+      if (first) await screenshot('outfitting-keyboard');
       await click(ctl('Form6', 'Option1(3)'));
       for (let i = 0; i < 5; ++i) await click(ctl('Form6', 'plushp'));
       await waitFor('the purchase', async () => (await text(ctl('Form6', 'cash'))) === '$0');
@@ -162,8 +246,8 @@ async function main() {
         if (await enabled(ctl('Form3', 'attack'))) await click(ctl('Form3', 'attack'));
         await sleep(100);
       }
-      console.log(`fight ${fights + 1}: hero ${await text(ctl('Form3', 'Label2'))}, monster ${
-          await text(ctl('Form3', 'Label3'))}, ${won ? 'won' : died ? 'died' : 'undecided'}`);
+      console.log(`fight ${fights + 1}: hero ${await text(ctl('Form3', 'Label3'))}, monster ${
+          await text(ctl('Form3', 'Label2'))}, ${won ? 'won' : died ? 'died' : 'undecided'}`);
       if (won) {
         await screenshot('fight-won');
         console.log('fight won: ' + (await text(ctl('Form3', 'casher'))));
@@ -195,8 +279,9 @@ async function main() {
 
     // The next fight the hero only skips, until he dies.
     await walkUntilFight();
+    // By time, not by turns: on a loaded machine a turn's animations can take seconds.
     let boxSeen = false;
-    for (let turns = 0; turns < 400; ++turns) {
+    for (const end = Date.now() + 180000; Date.now() < end;) {
       if (await boxOpen()) {
         boxSeen = true;
         await sleep(300); // the timers keep running under the box

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ui/accessible.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -12,6 +13,7 @@ namespace ui {
 //   {"op":"create", "s":SCREEN, "open":OPENING, ...window, "controls":[...control]}
 //   {"op":"window", "s":SCREEN, ...window}        caption, place, size, visible, enabled
 //   {"op":"control", "s":SCREEN, ...control}      every property of one control
+//   {"op":"focus", "s":SCREEN, "c":CONTROL}       the control with the keyboard focus (-1: none)
 //   {"op":"raise", "s":SCREEN}                    bring the window to the front
 //   {"op":"dispose", "s":SCREEN}                  the window goes (closed, or rebuilt)
 //   {"op":"end"}                                  the program has ended
@@ -131,6 +133,36 @@ const char* kindName(Kind k) {
             return "timer";
     }
     return "";
+}
+
+const char* roleName(Role r) {
+    switch (r) {
+        case Role::Automatic:
+        case Role::Hidden:
+            return "hidden";
+        case Role::Button:
+            return "button";
+        case Role::Radio:
+            return "radio";
+        case Role::Text:
+            return "text";
+        case Role::Picture:
+            return "picture";
+        case Role::MenuItem:
+            return "menuitem";
+    }
+    return "hidden";
+}
+
+// What assistive technology is told of a control, as the page receives it.
+std::string accessibleJson(const Control& c) {
+    const Accessible a = accessible(c);
+    Json j;
+    j.field("role", roleName(a.role))
+        .field("aname", a.name)
+        .field("live", a.live)
+        .field("exposed", a.exposed && a.role != Role::Hidden);
+    return j.done();
 }
 
 const char* borderName(Border b) {
@@ -308,7 +340,8 @@ std::string WebHost::controlJson(const Control& c, int index) const {
                                                     : "left")
         .field("default", c.isDefault())
         .field("cancel", c.isCancel())
-        .field("value", c.value());
+        .field("value", c.value())
+        .raw("access", accessibleJson(c));
     if (c.kind() == Kind::Image) {
         const PictureRef& p = c.picture();
         j.field("picture", p ? p->asset : std::string())
@@ -325,6 +358,19 @@ std::string WebHost::controlJson(const Control& c, int index) const {
     }
     if (c.kind() == Kind::Menu) j.field("menu", c.menu());
     return j.done();
+}
+
+int WebHost::focusIndex(const Screen& s) const {
+    const Control* f = runtime_.focus(s);
+    if (!f) return -1;
+    const auto& list = s.controls();
+    const auto it = std::find(list.begin(), list.end(), f);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::string WebHost::focusOp(int screen, int control) {
+    return "{\"op\":\"focus\",\"s\":" + std::to_string(screen) +
+           ",\"c\":" + std::to_string(control) + "}";
 }
 
 std::string WebHost::windowJson(const Screen& s, int index) const {
@@ -364,7 +410,7 @@ void WebHost::sync() {
         auto it = std::find_if(entries_.begin(), entries_.end(),
                                [s](const Entry& e) { return e.screen == s; });
         if (it == entries_.end())
-            it = entries_.insert(entries_.end(), Entry{s, false, 0, s->raiseCount});
+            it = entries_.insert(entries_.end(), Entry{s, false, 0, s->raiseCount, -1, {}});
         Entry& e = *it;
         if (e.shown && (!s->isOpen() || e.openCount != s->openCount)) {
             e.shown = false;
@@ -381,16 +427,20 @@ void WebHost::sync() {
             s->controlsDirty = false;
             std::string controls;
             const auto& list = s->controls();
+            e.access.assign(list.size(), std::string());
             for (std::size_t k = 0; k < list.size(); ++k) {
                 Control* c = list[k];
                 c->dirty = false;
                 if (c->kind() == Kind::Store || c->kind() == Kind::Timer) continue;
+                e.access[k] = accessibleJson(*c);
                 controls += controls.empty() ? "" : ",";
                 controls += controlJson(*c, static_cast<int>(k));
             }
             std::string w = windowJson(*s, index);
             add("{\"op\":\"create\"," + w.substr(1, w.size() - 2) + ",\"controls\":[" + controls +
                 "]}");
+            e.focus = focusIndex(*s);
+            add(focusOp(index, e.focus));
             continue;
         }
         if (s->windowDirty) {
@@ -401,14 +451,29 @@ void WebHost::sync() {
         if (s->controlsDirty) {
             s->controlsDirty = false;
             const auto& list = s->controls();
+            if (e.access.size() != list.size()) e.access.resize(list.size());
             for (std::size_t k = 0; k < list.size(); ++k) {
                 Control* c = list[k];
-                if (!c->dirty) continue;
+                if (c->kind() == Kind::Store || c->kind() == Kind::Timer) {
+                    c->dirty = false;
+                    continue;
+                }
+                // A name can come from another control's caption or from the game's values: a
+                // control whose name changed goes to the page even when it did not change itself.
+                std::string access = accessibleJson(*c);
+                const bool renamed = access != e.access[k];
+                e.access[k] = std::move(access);
+                if (!c->dirty && !renamed) continue;
                 c->dirty = false;
-                if (c->kind() == Kind::Store || c->kind() == Kind::Timer) continue;
                 std::string one = controlJson(*c, static_cast<int>(k));
                 add("{\"op\":\"control\",\"s\":" + std::to_string(index) + "," + one.substr(1));
             }
+        }
+        // The focus moves with keys and clicks, and rests elsewhere when its control goes out of
+        // reach, so it is looked at after every change.
+        if (const int f = focusIndex(*s); f != e.focus) {
+            e.focus = f;
+            add(focusOp(index, f));
         }
         if (e.raiseCount != s->raiseCount) {
             e.raiseCount = s->raiseCount;

@@ -70,6 +70,8 @@ class WebHost : public Host {
         bool shown;  // the page has its window
         unsigned openCount;
         unsigned raiseCount;
+        int focus = -1;                   // the control with the keyboard focus, as last sent
+        std::vector<std::string> access;  // what assistive technology was last told, per control
     };
 
     std::int64_t now();
@@ -85,6 +87,8 @@ class WebHost : public Host {
 
     std::string windowJson(const Screen& s, int index) const;
     std::string controlJson(const Control& c, int index) const;
+    int focusIndex(const Screen& s) const;
+    static std::string focusOp(int screen, int control);
 
     Runtime& runtime_;
     Page& page_;

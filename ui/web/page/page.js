@@ -93,6 +93,33 @@
     active = w.s;
     w.el.classList.add('active');
     w.el.style.zIndex = String(++zTop);
+    focusPage(w);
+  }
+
+  // ---- Focus -----------------------------------------------------------------------------------
+
+  // The runtime decides which control has the keyboard focus; the page shows it with a focus
+  // mark and gives that element the browser's focus while its window is the active one, so a
+  // screen reader follows it. The keys still go to the runtime (see Keys), never to the
+  // browser's own focus movement.
+  function focusElement(rec) {
+    if (!rec || !rec.el) return null;
+    return rec.kind === 'option' ? rec.el.firstChild : rec.el;
+  }
+
+  function setFocus(w, i) {
+    const before = w.controls.get(w.focus);
+    if (before && before.el) before.el.classList.remove('focused');
+    w.focus = i;
+    const rec = w.controls.get(i);
+    if (rec && rec.el) rec.el.classList.add('focused');
+    if (active === w.s) focusPage(w);
+  }
+
+  function focusPage(w) {
+    if (boxes.length) return; // the box holds the focus until it closes
+    const el = focusElement(w.controls.get(w.focus)) || w.el;
+    if (document.activeElement !== el) el.focus({preventScroll: true});
   }
 
   // When the window with the keys goes, the one in front takes them, as on a desktop.
@@ -108,7 +135,9 @@
     el.className = 'window border-' + op.border;
     el.setAttribute('role', 'dialog');
     el.dataset.screen = op.name;
-    const w = {s: op.s, open: op.open, el, controls: new Map(), left: 0, top: 0, visible: false};
+    el.tabIndex = -1; // takes the page's focus when none of its controls has the runtime's
+    const w = {s: op.s, open: op.open, el, controls: new Map(), left: 0, top: 0, visible: false,
+               focus: -1};
     w.el.style.zIndex = String(++zTop);
     if (op.border !== 'none') {
       const bar = document.createElement('div');
@@ -259,6 +288,7 @@
       case 'label':
         el = document.createElement('div');
         el.className = 'label';
+        el.append(document.createElement('span'));
         el.addEventListener('click', (e) => clickSurfaceControl(w, c.i, e));
         break;
       case 'image':
@@ -339,7 +369,7 @@
       case 'label':
         place(el, c);
         font(el, c);
-        setCaption(el, c.caption);
+        setCaption(el.firstChild, c.caption);
         el.style.color = c.fore;
         el.style.background = c.transparent ? 'transparent' : c.back;
         el.style.textAlign = c.align;
@@ -392,6 +422,62 @@
         return;
     }
     if (el) el.style.display = c.visible ? '' : 'none';
+    if (el) applyAccess(rec, c);
+  }
+
+  // What assistive technology is told of a control, from the runtime's accessible design: the
+  // role comes from the element, the name as aria-label where the element's own text does not
+  // say enough, live text as a live region; hidden hot spots and controls out of the window are
+  // not there at all.
+  function applyAccess(rec, c) {
+    const a = c.access;
+    const el = rec.el;
+    const own = plainCaption(c.caption);
+    if (a.exposed) el.removeAttribute('aria-hidden');
+    else el.setAttribute('aria-hidden', 'true');
+    const named = (target, name) => {
+      if (name && name !== own) target.setAttribute('aria-label', name);
+      else target.removeAttribute('aria-label');
+    };
+    switch (c.kind) {
+      case 'button':
+        named(el, a.aname);
+        break;
+      case 'option':
+        named(el.firstChild, a.aname);
+        break;
+      case 'image':
+        if (a.aname) {
+          el.setAttribute('role', 'img');
+          el.setAttribute('aria-label', a.aname);
+        } else {
+          el.removeAttribute('role');
+          el.removeAttribute('aria-label');
+        }
+        break;
+      case 'label': {
+        // A generic element takes no aria-label: a label whose name says more than its text
+        // shows its text to the eye only and its name to assistive technology only.
+        let said = el.querySelector('.said');
+        const differs = a.aname !== own;
+        if (differs && !said) {
+          said = document.createElement('span');
+          said.className = 'said';
+          el.append(said);
+        }
+        if (said) said.textContent = differs ? a.aname : '';
+        if (differs) el.firstChild.setAttribute('aria-hidden', 'true');
+        else el.firstChild.removeAttribute('aria-hidden');
+        break;
+      }
+    }
+    if (a.live) {
+      el.setAttribute('aria-live', 'polite');
+      el.setAttribute('aria-atomic', 'true');
+    } else {
+      el.removeAttribute('aria-live');
+      el.removeAttribute('aria-atomic');
+    }
   }
 
   function hover(w, e) {
@@ -475,6 +561,11 @@
 
   // ---- Keys ------------------------------------------------------------------------------------
 
+  // The runtime's codes of keys that type no character lie past the last code point
+  // (ui/keys.h).
+  const kNoCharacter = 0x110000;
+  const kF1 = kNoCharacter + 16;
+
   function keyCode(e) {
     if (e.altKey || e.metaKey || e.ctrlKey) return 0;
     switch (e.key) {
@@ -483,10 +574,20 @@
       case 'Escape':
         return 27;
       case 'Tab':
-        return 9;
+        return e.shiftKey ? kNoCharacter + 1 : 9;
       case 'Backspace':
         return 8;
+      case 'ArrowLeft':
+        return kNoCharacter + 2;
+      case 'ArrowRight':
+        return kNoCharacter + 3;
+      case 'ArrowUp':
+        return kNoCharacter + 4;
+      case 'ArrowDown':
+        return kNoCharacter + 5;
     }
+    const f = /^F([1-9]|1[0-2])$/.exec(e.key);
+    if (f) return kF1 + Number(f[1]) - 1;
     return [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
   }
 
@@ -496,6 +597,12 @@
     if (!ch || active === null || !windows.has(active)) return;
     e.preventDefault();
     call('webKey', active, ch);
+  });
+  // A focused button or option button would press itself when Space comes up: the runtime has
+  // pressed it already on the way down.
+  document.addEventListener('keyup', (e) => {
+    if (boxes.length || active === null) return;
+    if (e.key === ' ' || e.key === 'Enter') e.preventDefault();
   });
 
   // ---- Message boxes ---------------------------------------------------------------------------
@@ -575,6 +682,7 @@
     const [box] = boxes.splice(at, 1);
     box.dialog.close();
     box.dialog.remove();
+    if (!boxes.length && active !== null && windows.get(active)) focusPage(windows.get(active));
   }
 
   // ---- The module's side -----------------------------------------------------------------------
@@ -597,6 +705,11 @@
         case 'control': {
           const w = windows.get(op.s);
           if (w) applyControl(w, op);
+          break;
+        }
+        case 'focus': {
+          const w = windows.get(op.s);
+          if (w) setFocus(w, op.c);
           break;
         }
         case 'raise':
@@ -645,6 +758,14 @@
   window.vandroskPumps = () => Module._webPumps();
 
   window.Module = {
+    // The module index.html compiled while it downloaded.
+    instantiateWasm(imports, receive) {
+      window.vandroskWasm
+        .then((module) => WebAssembly.instantiate(module, imports)
+          .then((instance) => receive(instance, module)))
+        .catch((e) => console.error('the game could not start: ' + e));
+      return {};
+    },
     onRuntimeInitialized() {
       performance.mark('vandrosk-module-ready');
       window.vandroskReady = true;
