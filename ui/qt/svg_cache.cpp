@@ -76,7 +76,7 @@ QPixmap SvgCache::render(const std::string& asset, QSize size, qreal dpr) {
     if (dpr <= 0) dpr = 1;
     const QString path = assetPath(asset);
     if (!QFile::exists(path)) return {};
-    // Parsed for this render only: the converted paths and the document are several times the
+    // Parsed for this render only: the converted paths and the parsed SVG are several times the
     // size of the pixels, and each picture is rendered once at each size it is shown at.
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
