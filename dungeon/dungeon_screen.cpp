@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/fight_tables.h"
 #include "dungeon/encounter_table.h"
 #include "shell/game.h"
 #include "shell/keyboard_ways.h"
@@ -304,11 +305,9 @@ void DungeonScreen::Timer5Tick() {
     GameState& s = game_.state;
     DungeonControls& c = ui();
     const Single d = single(std::fabs(c.door.left() + c.door.width() / 2.0 - s.IntX));
+    // At the door, the digit it shows calls its boss: the pending boss flag is the boss kind.
     if (d <= kDoorReach && s.IntY <= 0) {
-        if (c.doorlabel.caption() == "1")
-            s.intPartFighter = 1;
-        else if (c.doorlabel.caption() == "2")
-            s.intPartFighter = 2;
+        if (const BossRow* boss = bossAtDoor(c.doorlabel.caption())) s.intPartFighter = boss->boss;
     }
 }
 
