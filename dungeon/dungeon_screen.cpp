@@ -201,14 +201,6 @@ void DungeonScreen::bossKilled(Integer opensLevel) {
     if (opensLevel != 0) ui().doorlabel.setCaption(text(opensLevel));
 }
 
-void DungeonScreen::hydraKilled() {
-    bossKilled(2);
-}
-
-void DungeonScreen::chaosKilled() {
-    bossKilled(0);
-}
-
 void DungeonScreen::keyPress(int ch) {
     if (ch == kStatusKey || ch == kQuitKey) return keyboardWay(ch);
     const Facing* f = facingOfKey(ch);
