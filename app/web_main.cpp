@@ -1,5 +1,5 @@
 // Vandrosk in a web page: the game on the web host, and the script driver on a headless runtime
-// of its own, both called from the page (ui/web/page/vandrosk.js).
+// of its own, both called from the page (ui/web/page/page.js).
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -12,7 +12,7 @@
 #include "ui/runtime.h"
 #include "ui/web/web_host.h"
 
-// The page's side of the host, in JavaScript (window.vandroskPage, set up by vandrosk.js).
+// The page's side of the host, in JavaScript (window.vandroskPage, set up by page.js).
 EM_JS(void, pageApply, (const char* changes), { vandroskPage.apply(UTF8ToString(changes)); });
 EM_JS(void, pageSchedule, (double ms), { vandroskPage.schedule(ms); });
 EM_JS(void, pageOpenBox, (int id, const char* text, const char* title, int yesNo),
