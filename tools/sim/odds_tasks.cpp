@@ -106,6 +106,22 @@ class Rig {
         if (g.Form3.visible()) rt.click(c->Command1);
     }
 
+    // A fight with the green lizard of level 1 where the hero may move: a new meeting when no
+    // fight is on, and a won fight closed, leave the hero nothing to do yet (null).
+    FightControls* lizardFight() {
+        FightControls* fc = fight();
+        if (!fc) {
+            meet(kindNamed("green lizard").numbers[0]);
+            return nullptr;
+        }
+        waitIdle();
+        if (fc->Command1.visible()) {
+            rt.click(fc->Command1);
+            return nullptr;
+        }
+        return fc;
+    }
+
     // Walks to the door, winning the fights on the way, until the boss's fight opens.
     void toBoss() {
         while (alive()) {
@@ -213,16 +229,8 @@ std::vector<Task> tasks(long long n) {
                                .herbs = 0};
                            r.outfit(h);
                            for (long long i = 0; i < n && r.alive();) {
-                               FightControls* fc = r.fight();
-                               if (!fc) {
-                                   r.meet(kindNamed("green lizard").numbers[0]);
-                                   continue;
-                               }
-                               r.waitIdle();
-                               if (fc->Command1.visible()) {
-                                   r.rt.click(fc->Command1);
-                                   continue;
-                               }
+                               FightControls* fc = r.lizardFight();
+                               if (!fc) continue;
                                if (!r.rt.click(fc->attack)) {
                                    r.rt.click(fc->skip);
                                    r.waitIdle();
@@ -303,16 +311,8 @@ std::vector<Task> tasks(long long n) {
                        long long herbs = 0, kingas = 0;
                        while ((herbs < n || kingas < n) && r.alive() &&
                               (r.s.intHerbs > 0 || r.s.intKinga > 0)) {
-                           FightControls* fc = r.fight();
-                           if (!fc) {
-                               r.meet(kindNamed("green lizard").numbers[0]);
-                               continue;
-                           }
-                           r.waitIdle();
-                           if (fc->Command1.visible()) {
-                               r.rt.click(fc->Command1);
-                               continue;
-                           }
+                           FightControls* fc = r.lizardFight();
+                           if (!fc) continue;
                            const bool herb = herbs <= kingas ? r.s.intHerbs > 0 : r.s.intKinga == 0;
                            Control& button = herb ? fc->herbbut : fc->kingabut;
                            if (!button.visible()) r.rt.click(fc->item);
