@@ -1,6 +1,7 @@
-// The simulated player, shared by every mode of the simulator and its benchmarks: its hands on
-// the game (clicks and keys through the runtime's entry points), its outfitting, its walking and
-// its fighting.
+// The simulated player of the odds, the balance bot and the benchmarks on virtual time: its hands
+// on the game (clicks and keys through the runtime's entry points), its outfitting, its walking
+// and its fighting. (The monkey plays by driver lines instead, so that what it did replays as a
+// script.)
 #pragma once
 
 #include <string>
