@@ -8,6 +8,7 @@
 
 #include "combat/fight_tables.h"
 #include "session/game_session.h"
+#include "shell/armoury.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/player.h"
 
@@ -88,11 +89,11 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
     Arena arena(seed);
     long fights = 0, won = 0, draws = 0;
     double virtualSeconds = 0;
-    constexpr int kWeapons = int(std::size(sim::kWeaponNames));
+    constexpr int kArms = kWeaponCount;
     struct Row {
         const MonsterKind* foe;
         Integer level;
-        double wins[kWeapons];  // percent
+        double wins[kArms];  // percent, by weapon
     };
     std::vector<Row> rows;
     const auto t0 = std::chrono::steady_clock::now();
@@ -105,7 +106,7 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
                             : foe.boss == 1             ? 1
                                                         : 2),
                     {}};
-            for (Integer weapon = 1; weapon <= kWeapons; ++weapon) {
+            for (Integer weapon = 1; weapon <= kArms; ++weapon) {
                 long wins = 0;
                 for (long i = 0; i < fightsPerPair; ++i) {
                     const Result r = arena.fight(foe, row.level, weapon, virtualSeconds);
@@ -134,9 +135,9 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
         for (std::size_t r = 0; r < rows.size(); ++r) {
             out << (r ? "," : "") << "{\"name\":" << sim::jsonText(rows[r].foe->name)
                 << ",\"level\":" << rows[r].level << ",\"wins_percent\":{";
-            for (int w = 0; w < kWeapons; ++w) {
-                std::snprintf(line, sizeof line, "%s\"%s\":%.1f", w ? "," : "",
-                              sim::kWeaponNames[w], rows[r].wins[w]);
+            for (int w = 0; w < kArms; ++w) {
+                std::snprintf(line, sizeof line, "%s\"%s\":%.1f", w ? "," : "", kWeapons[w].tool,
+                              rows[r].wins[w]);
                 out << line;
             }
             out << "}}";
@@ -146,8 +147,8 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
     }
     std::snprintf(line, sizeof line, "%-22s", "hero's wins (%)");
     out << line;
-    for (const char* w : sim::kWeaponNames) {
-        std::snprintf(line, sizeof line, " %11s", w);
+    for (const Weapon& w : kWeapons) {
+        std::snprintf(line, sizeof line, " %11s", w.tool);
         out << line;
     }
     out << '\n';

@@ -5,6 +5,7 @@
 
 #include "combat/fight_tables.h"
 #include "dungeon/encounter_table.h"
+#include "shell/armoury.h"
 
 namespace vandrosk::sim::odds {
 
@@ -149,7 +150,8 @@ const MonsterLevel& foeRow(const char* name, int level) {
 }
 
 std::string heroDamageTable(const Hero& h) {
-    return "hero's damage (dagger, strength " + std::to_string(h.str) + ")";
+    return std::string("hero's damage (") + kWeapons[0].tool + ", strength " +
+           std::to_string(h.str) + ")";
 }
 
 // The tables and their expected shares, from the game's tables.

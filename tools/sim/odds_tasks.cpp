@@ -7,6 +7,7 @@
 #include "dungeon/encounter_table.h"
 #include "outfit/shop_tables.h"
 #include "session/script_driver.h"
+#include "shell/armoury.h"
 #include "tools/sim/player.h"
 
 namespace vandrosk::sim::odds {

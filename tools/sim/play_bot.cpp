@@ -8,6 +8,7 @@
 
 #include "combat/fight_tables.h"
 #include "session/script_driver.h"
+#include "shell/armoury.h"
 #include "shell/roster.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/player.h"
@@ -47,12 +48,13 @@ Loadout parseLoadout(const std::string& text) {
         start = plus + 1;
     }
     l.weapon = 0;
-    for (int i = 0; i < 6; ++i)
-        if (parts[0] == kWeaponNames[i]) l.weapon = i + 1;
+    std::string known;
+    for (int i = 0; i < kWeaponCount; ++i) {
+        if (parts[0] == kWeapons[i].tool) l.weapon = i + 1;
+        known += (i ? ", " : "") + std::string(kWeapons[i].tool);
+    }
     if (l.weapon == 0)
-        throw UsageError("loadout '" + text +
-                         "' does not start with a weapon (dagger, crystal, darkness, colossus, "
-                         "bloodholder, crossbow)");
+        throw UsageError("loadout '" + text + "' does not start with a weapon (" + known + ")");
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (!purchaseButton(parts[i]))
             throw UsageError("loadout '" + text + "': unknown item '" + parts[i] +

@@ -37,7 +37,7 @@ void Player::payFor(Integer price) {
 
 void Player::chooseWeapon(Integer weapon) {
     OutfitScreen& shop = game.Form6;
-    if (weapon == 6) {
+    if (weapon == kWeaponCount) {
         click(shop, "Label6");
         click(shop, "opennew");
     }

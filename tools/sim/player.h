@@ -9,14 +9,11 @@
 
 #include "combat/fight_screen.h"
 #include "session/game_session.h"
+#include "shell/armoury.h"
 #include "shell/game.h"
 #include "shell/game_state.h"
 
 namespace vandrosk::sim {
-
-// The weapons by the names the tools give them, in the order of their numbers (intSwords).
-inline constexpr const char* kWeaponNames[] = {"dagger",   "crystal",     "darkness",
-                                               "colossus", "bloodholder", "crossbow"};
 
 // How the player fights, once neither fighter acts.
 struct FightHabits {
@@ -40,8 +37,8 @@ inline constexpr Purchase kPurchases[] = {
 // The button that buys one of `item`, or null.
 const char* purchaseButton(const std::string& item);
 
-// A hero to outfit exactly: the weapon, the strength, attack, defense and hit points bought and
-// the herbs and kinga potions carried.
+// A hero to outfit exactly: the weapon (its number in the armoury), the strength, attack, defense
+// and hit points bought and the herbs and kinga potions carried.
 struct Hero {
     int weapon = 1;
     int str = 5, att = 5, def = 5, hp = 15, herbs = 2, kinga = 0;
@@ -62,8 +59,8 @@ class Player {
 
     // ---- Outfitting, from the title screen's New Game.
     void newGame() { click(game.Form5, "mnuNew"); }
-    // Chooses the weapon: the sixth lies in the panel that the hidden hot spot's button opens,
-    // and the hidden bonus pays what the budget cannot.
+    // Chooses the weapon: the last of the armoury lies in the panel that the hidden hot spot's
+    // button opens, and the hidden bonus pays what the budget cannot.
     void chooseWeapon(Integer weapon);
     // Clicks the hidden bonus until the cash reaches `price` or the bonus gives no more.
     void payFor(Integer price);
