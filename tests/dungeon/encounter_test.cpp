@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "tests/dungeon/dungeon_rig.h"
 #include "ui/headless/headless_host.h"
 
@@ -397,9 +397,10 @@ TEST(EncounterCheck, ReseedsOneTo66TimesBeforeTheRoll) {
     } cases[] = {{0.0, 1}, {0.49 / 65, 1}, {0.5 / 65, 2}, {0.5, 34}, {0.999999, 66}};
     for (const auto& c : cases) {
         CountingRandom random;
-        ui::Runtime runtime(random);
-        ui::HeadlessHost host(runtime);
-        vandrosk::Game game(runtime);
+        vandrosk::Session<ui::HeadlessHost, CountingRandom&> session(random);
+        ui::Runtime& runtime = session.runtime;
+        ui::HeadlessHost& host = session.host;
+        vandrosk::Game& game = session.game;
         game.state.intMyMax = 15;
         runtime.dispatch([&] { game.Form1.show(); });
         random.draws = {c.draw, 0.0};
