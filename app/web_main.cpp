@@ -5,8 +5,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "shell/game.h"
+#include "shell/keyboard_ways.h"
 #include "tools/sim/script_driver.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
@@ -51,8 +53,18 @@ class BrowserPage : public ui::Page {
     double clock() override { return pageClock(); }
 };
 
+// The real game's clock generator, or, for a page opened with a seed (the browser tests), the
+// seeded one: the same seed deals the same dungeon.
+struct PageRandom : ui::Random {
+    ui::ClockRandom clock;
+    ui::SeededRandom seeded;
+    bool useSeed = false;
+    double next() override { return useSeed ? seeded.next() : clock.next(); }
+    void reseed() override { useSeed ? seeded.reseed() : clock.reseed(); }
+};
+
 struct Session {
-    ui::ClockRandom random;
+    PageRandom random;
     ui::Runtime runtime{random};
     BrowserPage page;
     ui::WebHost host{runtime, page};
@@ -60,6 +72,7 @@ struct Session {
 };
 
 Session* session = nullptr;
+std::string keyTable;
 
 struct ScriptRun {
     std::string out, err;
@@ -70,10 +83,14 @@ struct ScriptRun {
 
 extern "C" {
 
-// The game: the title screen appears.
-EMSCRIPTEN_KEEPALIVE void webStart() {
+// The game: the title screen appears. A seed of 0 or less: the real game's clock generator.
+EMSCRIPTEN_KEEPALIVE void webStart(double seed) {
     if (session) return;
     session = new Session;
+    if (seed > 0) {
+        session->random.useSeed = true;
+        session->random.seeded.seed(static_cast<std::uint64_t>(seed));
+    }
     session->game.start();
     session->host.sync();
     session->host.pump();
@@ -97,6 +114,21 @@ EMSCRIPTEN_KEEPALIVE void webHoverScreen(int screen) {
 
 EMSCRIPTEN_KEEPALIVE void webKey(int screen, int ch) {
     if (session) session->host.keyPress(screen, ch);
+}
+
+EMSCRIPTEN_KEEPALIVE void webAccessKey(int screen, int letter) {
+    if (session) session->host.accessKey(screen, letter);
+}
+
+// The keys the page reads: the hosts' table and the game's (ui/keys.cpp, shell/keyboard_ways.h).
+EMSCRIPTEN_KEEPALIVE const char* webKeyTable() {
+    if (keyTable.empty()) {
+        std::vector<ui::WebHost::GameKey> game;
+        for (const vandrosk::GameKey& k : vandrosk::kGameKeys)
+            game.push_back({std::string(k.meaning), k.code});
+        keyTable = ui::WebHost::keyTableJson(game, std::string(vandrosk::kWalkScreen));
+    }
+    return keyTable.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void webClose(int screen) {
