@@ -1,7 +1,7 @@
 // The page by keyboard alone: no mouse moves or clicks at all. On the title screen the menus:
 // F10 opens File with New Game marked, the arrows move the mark and go to Help and back, Esc
 // closes; Alt+H and a letter choose What's New, whose Esc closes it; F10 and Enter choose New
-// Game. The outfitting screen buys by Tab and Space and starts by Alt+S; in the dungeon F2 opens
+// Game. The outfitting screen buys by Tab, the arrows and Space and starts by Alt+S; in the dungeon F2 opens
 // the status panel, Alt+U eats a herb there and F2 closes it; s and w walk into a fight, fought
 // with Tab and Space until it is decided.
 // Usage: node keyboard_e2e.js SITE_DIR OUT_DIR
@@ -61,9 +61,10 @@ async function main() {
     mouseUsed = true;
   });
   await page.evaluateOnNewDocument(() => {
-    for (const type of ['mousedown', 'click', 'pointerdown'])
+    // A click that a key makes (Enter on the box's button) has no count of presses.
+    for (const type of ['mousedown', 'click', 'pointerdown', 'mousemove'])
       window.addEventListener(type, (e) => {
-        if (e.isTrusted) window.vandroskMouseUsed();
+        if (e.isTrusted && (type !== 'click' || e.detail > 0)) window.vandroskMouseUsed();
       }, true);
   });
 
@@ -108,11 +109,20 @@ async function main() {
     await waitFor('the outfitting screen', () => shown(win('Form6')));
 
     // A herb and the hit points by Tab and Space; Alt+S starts the game.
+    const herbs = Number(await text(ctl('Form6', 'herbs')));
     await tabTo('plusherbs');
     await press('Space');
-    await waitFor('a herb bought', async () => (await text(ctl('Form6', 'herbs'))) === '1');
+    await waitFor('a herb bought',
+                  async () => Number(await text(ctl('Form6', 'herbs'))) === herbs + 1);
     await tabTo('plushp');
     for (let i = 0; i < 3; ++i) await press('Space');
+    // The $200 sword: Tab to the weapons, the arrows to it, Space chooses it.
+    const cash = await text(ctl('Form6', 'cash'));
+    for (let i = 0; i < 40 && !/^Option1\(/.test(await focusedControl()); ++i) await press('Tab');
+    for (let i = 0; i < 6 && (await focusedControl()) !== 'Option1(1)'; ++i)
+      await press('ArrowRight');
+    await press('Space');
+    await waitFor('the sword bought', async () => (await text(ctl('Form6', 'cash'))) !== cash);
     await screenshot('keyboard-outfitting');
     await alt('s');
     await waitFor('the dungeon', () => shown(win('Form1')));
@@ -121,9 +131,10 @@ async function main() {
     // F2 opens the status panel, Alt+U uses the herb, F2 closes the panel.
     await press('F2');
     await waitFor('the status panel', () => shown(win('Form4')));
-    await waitFor('the herb counted', async () => (await text(ctl('Form4', 'herbs'))) === '1');
+    await waitFor('the herbs counted',
+                  async () => Number(await text(ctl('Form4', 'herbs'))) === herbs + 1);
     await alt('u');
-    await waitFor('the herb used', async () => (await text(ctl('Form4', 'herbs'))) === '0');
+    await waitFor('a herb used', async () => Number(await text(ctl('Form4', 'herbs'))) === herbs);
     await screenshot('keyboard-status-panel');
     await press('F2');
     await waitFor('the status panel to go', async () => !(await shown(win('Form4'))));
@@ -145,8 +156,8 @@ async function main() {
       } else if (await shown(ctl('Form3', 'Command1'))) {
         outcome = 'won: ' + (await text(ctl('Form3', 'casher')));
       } else if (await enabled(ctl('Form3', 'attack'))) {
-        await tabTo('attack');
-        await press('Space');
+        // Space on Attack when it has the focus, else Tab on towards it.
+        await press((await focusedControl()) === 'attack' ? 'Space' : 'Tab');
       }
       await sleep(100);
     }
