@@ -20,7 +20,8 @@ async function main() {
   await page.setViewport({width: 1024, height: 768});
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  const {win, ctl, shown, text, enabled, boxOpen, waitFor, screenshot} = helpers(page, out);
+  const {win, ctl, shown, text, enabled, boxOpen, waitFor, screenshot, crispLines} =
+    helpers(page, out);
   const press = (key) => page.keyboard.press(key);
   const alt = async (key) => {
     await page.keyboard.down('Alt');
@@ -107,6 +108,8 @@ async function main() {
     await expectMenu('F10 again', 'File', 'New Game');
     await press('Enter');
     await waitFor('the outfitting screen', () => shown(win('Form6')));
+    console.log('lines of the outfitting screen, pixels thick: ' +
+                (await crispLines('Form6')).join(' '));
 
     // A herb and the hit points by Tab and Space; Alt+S starts the game.
     const herbs = Number(await text(ctl('Form6', 'herbs')));

@@ -24,8 +24,8 @@ async function main() {
   });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  const {win, ctl, shown, text, enabled, boxOpen, waitFor, middle, screenshot, withinScreen} =
-    helpers(page, out);
+  const {win, ctl, shown, text, enabled, boxOpen, waitFor, middle, screenshot, withinScreen,
+         crispLines} = helpers(page, out);
   const tap = async (selector) => {
     const at = await middle(selector);
     await page.touchscreen.tap(at.x, at.y);
@@ -69,6 +69,8 @@ async function main() {
     await tap(`${win('Form5')} .menutitle.open .menuitem`);
     await waitFor('the outfitting screen', () => shown(win('Form6')));
     await withinScreen('the outfitting screen');
+    console.log('lines of the outfitting screen, device pixels thick: ' +
+                (await crispLines('Form6')).join(' '));
 
     // A long press on the herbs shows their description, as the pointer over them does.
     await longPress(ctl('Form6', 'Image3'));
