@@ -646,6 +646,12 @@
   }
 
   function keyCode(e) {
+    // Ctrl and a letter types a control character, as on the desktop; the page hands one on
+    // only where it is a key of the game, and leaves the browser's own (Ctrl+R, Ctrl+C) alone.
+    if (e.ctrlKey && !e.altKey && !e.metaKey && /^[a-z]$/i.test(e.key)) {
+      const control = e.key.toLowerCase().charCodeAt(0) & 0x1f;
+      return Object.values(keys().game).includes(control) ? control : 0;
+    }
     if (e.altKey || e.metaKey || e.ctrlKey) return 0;
     const row = keys().keys[e.key];
     if (row) return e.shiftKey ? row[1] : row[0];
