@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "session/script_driver.h"
 #include "shell/game.h"
 #include "shell/keyboard_ways.h"
-#include "tools/sim/script_driver.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
 #include "ui/web/web_host.h"
