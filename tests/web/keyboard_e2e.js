@@ -10,7 +10,7 @@
 const {serve, launch} = require('./lib');
 const {helpers, sleep} = require('./play');
 
-const kSeed = 7;
+const kSeed = 3;
 
 async function main() {
   const [site, out] = process.argv.slice(2);

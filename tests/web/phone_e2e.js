@@ -11,7 +11,7 @@ const {serve, launch} = require('./lib');
 const {helpers, sleep} = require('./play');
 
 // The game the test plays: the same dungeon each time.
-const kSeed = 7;
+const kSeed = 3;
 
 async function main() {
   const [site, out] = process.argv.slice(2);
@@ -121,7 +121,8 @@ async function main() {
       await withinScreen('the fight');
       if (fights === 0) await screenshot('phone-fight');
       let died = false;
-      for (let blows = 0; blows < 200; ++blows) {
+      // By time, not by turns: on a loaded machine a turn's animations can take seconds.
+      for (const end = Date.now() + 120000; Date.now() < end;) {
         if (await boxOpen()) {
           died = true;
           await withinScreen('the death box');
@@ -135,7 +136,8 @@ async function main() {
         if (await enabled(ctl('Form3', 'attack'))) await tap(ctl('Form3', 'attack'));
         await sleep(100);
       }
-      console.log(`fight ${fights + 1}: ${won ? 'won' : died ? 'died' : 'undecided'}`);
+      console.log(`fight ${fights + 1}: hero ${await text(ctl('Form3', 'Label3'))}, monster ${
+          await text(ctl('Form3', 'Label2'))}, ${won ? 'won' : died ? 'died' : 'undecided'}`);
       if (won) {
         await screenshot('phone-fight-won');
         await tap(ctl('Form3', 'Command1'));
