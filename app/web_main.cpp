@@ -5,9 +5,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "session/game_session.h"
 #include "session/script_driver.h"
+#include "shell/keyboard_ways.h"
 #include "ui/random.h"
 #include "ui/web/web_host.h"
 
@@ -50,14 +52,26 @@ class BrowserPage : public ui::Page {
     double clock() override { return pageClock(); }
 };
 
-// The game in the page: random numbers from the clock, and the session on the web host.
+// The real game's clock generator, or, for a page opened with a seed (the browser tests), the
+// seeded one: the same seed deals the same dungeon.
+struct PageRandom : ui::Random {
+    ui::ClockRandom clock;
+    ui::SeededRandom seeded;
+    bool useSeed = false;
+    double next() override { return useSeed ? seeded.next() : clock.next(); }
+    void reseed() override { useSeed ? seeded.reseed() : clock.reseed(); }
+};
+
+// The game in the page: random numbers from the clock (or a seed), and the session on the web
+// host.
 struct WebGame {
-    ui::ClockRandom random;
+    PageRandom random;
     BrowserPage page;
     vandrosk::Session<ui::WebHost, ui::Random&> session{random, page};
 };
 
 WebGame* web = nullptr;
+std::string keyTable;
 
 struct ScriptRun {
     std::string out, err;
@@ -68,10 +82,14 @@ struct ScriptRun {
 
 extern "C" {
 
-// The game: the title screen appears.
-EMSCRIPTEN_KEEPALIVE void webStart() {
+// The game: the title screen appears. A seed of 0 or less: the real game's clock generator.
+EMSCRIPTEN_KEEPALIVE void webStart(double seed) {
     if (web) return;
     web = new WebGame;
+    if (seed > 0) {
+        web->random.useSeed = true;
+        web->random.seeded.seed(static_cast<std::uint64_t>(seed));
+    }
     web->session.game.start();
     web->session.host.sync();
     web->session.host.pump();
@@ -95,6 +113,21 @@ EMSCRIPTEN_KEEPALIVE void webHoverScreen(int screen) {
 
 EMSCRIPTEN_KEEPALIVE void webKey(int screen, int ch) {
     if (web) web->session.host.keyPress(screen, ch);
+}
+
+EMSCRIPTEN_KEEPALIVE void webAccessKey(int screen, int letter) {
+    if (web) web->session.host.accessKey(screen, letter);
+}
+
+// The keys the page reads: the hosts' table and the game's (ui/keys.cpp, shell/keyboard_ways.h).
+EMSCRIPTEN_KEEPALIVE const char* webKeyTable() {
+    if (keyTable.empty()) {
+        std::vector<ui::WebHost::GameKey> game;
+        for (const vandrosk::GameKey& k : vandrosk::kGameKeys)
+            game.push_back({std::string(k.meaning), k.code});
+        keyTable = ui::WebHost::keyTableJson(game, std::string(vandrosk::kWalkScreen));
+    }
+    return keyTable.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void webClose(int screen) {

@@ -62,10 +62,12 @@ struct Facing {
 };
 
 constexpr Facing kFacings[] = {
-    {'s', "Front", &DungeonControls::Image1, &DungeonControls::Image2, 0, kStep, Wall::Bottom},
-    {'w', "Back", &DungeonControls::Image3, &DungeonControls::Image4, 0, -kStep, Wall::Top},
-    {'a', "Left", &DungeonControls::Image5, &DungeonControls::Image6, -kStep, 0, Wall::Left},
-    {'d', "Right", &DungeonControls::Image7, &DungeonControls::Image8, kStep, 0, Wall::Right},
+    {kWalkDown, "Front", &DungeonControls::Image1, &DungeonControls::Image2, 0, kStep,
+     Wall::Bottom},
+    {kWalkUp, "Back", &DungeonControls::Image3, &DungeonControls::Image4, 0, -kStep, Wall::Top},
+    {kWalkLeft, "Left", &DungeonControls::Image5, &DungeonControls::Image6, -kStep, 0, Wall::Left},
+    {kWalkRight, "Right", &DungeonControls::Image7, &DungeonControls::Image8, kStep, 0,
+     Wall::Right},
 };
 
 const Facing* facingOfKey(int ch) {

@@ -99,6 +99,10 @@ class Runtime {
     // nor hovered, and only a window with a close button can be closed by its frame.
     bool click(Control& control);
     bool keyPress(Screen& screen, int ch);
+    // Alt and a letter: a click on the first button or option button whose caption marks that
+    // letter as its access key ("&Start Game": s), under the rules of a click. False when none
+    // of the screen's controls that the mouse could click marks it.
+    bool accessKey(Screen& screen, char32_t letter);
     bool mouseMove(Control& control);
     bool mouseMove(Screen& screen);
     bool closeRequested(Screen& screen);
