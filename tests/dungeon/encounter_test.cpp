@@ -48,7 +48,7 @@ class EncounterTable : public testing::TestWithParam<RollCase> {};
 TEST_P(EncounterTable, Roll) {
     const RollCase& c = GetParam();
     DungeonRig rig;
-    if (c.level == 2) rig.game().Form1.hydraKilled();
+    if (c.level == 2) rig.bossKilled(1);
     ASSERT_TRUE(stepRolling(rig, c.roll));
     EXPECT_EQ(rig.state().intFighter, c.roll);
     EXPECT_FALSE(rig.game().Form1.ui().Timer6.enabled());
@@ -120,7 +120,7 @@ TEST(EncounterRoll, RangeAndRounding) {
     };
     for (const auto& c : cases) {
         DungeonRig rig;
-        if (c.level == 2) rig.game().Form1.hydraKilled();
+        if (c.level == 2) rig.bossKilled(1);
         rig.random().queue(0);
         rig.random().queue(c.draw);
         ASSERT_TRUE(rig.run("key Form1 d\nwait 1\n"));
@@ -329,7 +329,7 @@ TEST(EncounterNotice, TheHydraFromTheDoorFlag) {
 
 TEST(EncounterNotice, CaptainChaosFromTheDoorFlag) {
     DungeonRig rig;
-    rig.game().Form1.hydraKilled();
+    rig.bossKilled(1);
     rig.state().intPartFighter = 2;
     EXPECT_TRUE(
         rig.run("random 0\n"

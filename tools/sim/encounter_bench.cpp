@@ -149,7 +149,7 @@ EncounterTally countEncounters(int level, long checks, std::uint64_t seed) {
     s.intCash = 1200;
     runtime.dispatch([&] {
         game.Form1.show();
-        if (level == 2) game.Form1.hydraKilled();
+        if (level == 2) game.Form1.bossKilled(level);  // as the Hydra's kill opens it
     });
 
     EncounterTally tally;
