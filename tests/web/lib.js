@@ -58,7 +58,11 @@ function serve(root, extra = {}, cache = false) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({url: `http://127.0.0.1:${server.address().port}/`, sent,
-               close: () => new Promise((r) => server.close(r))});
+               // Closed at once, the browser's kept-alive connections too: the site is gone.
+               close: () => new Promise((r) => {
+                 server.close(r);
+                 server.closeAllConnections();
+               })});
     });
   });
 }

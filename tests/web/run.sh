@@ -3,6 +3,8 @@
 #   - every script of tests/scripts (as the native build configured it) through the page's driver, byte for byte the native driver,
 #     and through the WebAssembly driver under node likewise;
 #   - a whole game in the page through real input events, screenshots in OUT_DIR;
+#   - the page's start: what it says when it cannot start, its loading line and pictures on a
+#     Fast 3G link, the question before a run is left, and a start offline after one visit;
 #   - the game's number writing and reading, WebAssembly against native, byte for byte.
 # Usage: tests/web/run.sh WEB_BUILD NATIVE_BUILD OUT_DIR
 set -euo pipefail
@@ -38,6 +40,9 @@ echo "$passed passed, $failed failed"
 
 echo "== a whole game in the page"
 node tests/web/game_e2e.js "$web/site" "$out" || status=1
+
+echo "== the page's start: reasons it cannot start, Fast 3G, leaving, offline after one visit"
+node tests/web/load_e2e.js "$web/site" "$out" || status=1
 
 echo "== number writing and reading, WebAssembly against native"
 "$native/number_table" >"$out/numbers-native.txt"

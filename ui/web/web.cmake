@@ -50,7 +50,8 @@ endforeach()
 # TTFs the desktop uses (fontTools with brotli: Debian's python3-fonttools and python3-brotli):
 # all of Latin-1, the general punctuation (dashes, quotes, the ellipsis, the bullet), the euro and
 # the minus sign. The game's texts are plain ASCII; the page adds only the close button's "x"
-# sign (U+00D7). tests/web/offline_e2e.js checks that every character the page shows is in them.
+# sign (U+00D7). tests/web/load_e2e.js checks that every character of the game's sources and of
+# the screens it plays through is in them.
 set(VANDROSK_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2212")
 set(VANDROSK_PYTHON "" CACHE FILEPATH "A Python 3 with fontTools and brotli (Debian's python3)")
 if(NOT VANDROSK_PYTHON)

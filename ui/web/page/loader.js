@@ -35,7 +35,8 @@
   }
 
   // A script of the site that did not come (index.html names this on each script's onerror).
-  window.vandroskFileFailed = (name) => fail(missing(name, 'not found or not readable').message);
+  window.vandroskFileFailed = (name) => fail('The file ' + name + ' could not be loaded: it is ' +
+                                             'missing from the server, or the network is down.');
   // The module's own failure to start (page.js calls this).
   window.vandroskFail = (e) => fail(e && e.message ? e.message : String(e));
   window.addEventListener('error', (e) => {
@@ -115,26 +116,28 @@
 
   // Every picture of the game, from one file: an address of its own in the page for each
   // (window.vandroskPicture), all of them in before the title shows, so that no screen ever
-  // shows before its pictures.
+  // shows before its pictures. The addresses are data: URLs, which a browser draws in the very
+  // frame the picture is first put on the page (a blob: URL waits for a load of its own).
   const pictures = new Map();
   window.vandroskPicture = (name) => pictures.get(name) || '';
   window.vandroskArt = failed ? new Promise(() => {}) : fetchCounted('art.json')
     .then((r) => r.json())
     .then((art) => {
       for (const name of Object.keys(art))
-        pictures.set(name, URL.createObjectURL(new Blob([art[name]], {type: 'image/svg+xml'})));
+        pictures.set(name, 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(art[name]));
     });
 
   // Once the title is up, every picture is decoded ahead of its screen while the player looks at
-  // the title (kept here, so that the browser keeps them decoded).
+  // the title. The images are kept, so that the browser keeps them at hand: a screen's picture
+  // then shows in the very frame its screen first does.
   const decoded = [];
   function decodeAll() {
     for (const url of pictures.values()) {
       const img = new Image();
       img.src = url;
-      decoded.push(img.decode().catch(() => {}));
+      decoded.push(img);
     }
-    Promise.all(decoded).then(() => {
+    Promise.all(decoded.map((img) => img.decode().catch(() => {}))).then(() => {
       window.vandroskPicturesDecoded = true;
     });
   }
