@@ -46,7 +46,9 @@ function serve(root, extra = {}, cache = false) {
       }
       const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                        'Cache-Control': cache ? 'max-age=3600' : 'no-store'};
-      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      // Fonts and PNGs are compressed already: a static host sends them as they are.
+      const packed = ['.woff2', '.png'].includes(path.extname(file));
+      if (!packed && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 6}));
         body = gzipped.get(file);
         headers['Content-Encoding'] = 'gzip';

@@ -3,7 +3,8 @@
 
   art.json              every picture of the game in one file, {name: SVG text}: one request
                         brings them all, so no screen ever waits for a picture of its own
-  index.html            the page, with the sizes its loading line counts against
+  index.html            the page, its loader and style inline, with the sizes its loading line
+                        counts against
   sw.js                 the service worker: the whole site kept in a cache named by the game's
                         version, and a digest of the site so that a new build replaces it
   manifest.webmanifest  what a browser needs to install the game as an app
@@ -74,6 +75,11 @@ def main():
     if '</script' in loader:
         sys.exit('make_site.py: the loader cannot go inline as it is')
     index = read('index.html').replace('@VANDROSK_LOADER@', loader.rstrip('\n'))
+    # The page's style too: a file of its own would hold the first paint up by a request.
+    style = read('page.css')
+    if '</style' in style:
+        sys.exit('make_site.py: the page\'s style cannot go inline as it is')
+    index = index.replace('@VANDROSK_PAGE_CSS@', style.rstrip('\n'))
     write_if_changed(os.path.join(site, 'index.html'), fill(index, values))
     write_if_changed(os.path.join(site, 'manifest.webmanifest'),
                      fill(read('manifest.webmanifest'), values))

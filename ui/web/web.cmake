@@ -1,6 +1,6 @@
 # The game in a web page (emscripten only): the core and the driver on the web host, and the
-# static site around it in ${CMAKE_BINARY_DIR}/site: index.html (its loader inline), the page's
-# script and style, the module's .js and .wasm, the pictures packed in art.json, the fonts, the
+# static site around it in ${CMAKE_BINARY_DIR}/site: index.html (its loader and style inline), the
+# page's script, the module's .js and .wasm, the pictures packed in art.json, the fonts, the
 # app's manifest and icons, and the service worker that keeps it all for offline play.
 add_executable(vandrosk-web app/web_main.cpp)
 target_link_libraries(vandrosk-web PRIVATE vandrosk_web_host vandrosk_sim_lib)
@@ -15,7 +15,7 @@ target_link_options(vandrosk-web PRIVATE
 set(VANDROSK_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH
     "Where Liberation Sans is (Debian: fonts-liberation2)")
 set(site ${CMAKE_BINARY_DIR}/site)
-set(page_files page.js page.css)
+set(page_files page.js)
 set(site_outputs)
 foreach(f ${page_files})
   add_custom_command(OUTPUT ${site}/${f}
@@ -109,6 +109,7 @@ add_custom_command(
   COMMAND ${VANDROSK_PYTHON} ${CMAKE_SOURCE_DIR}/ui/web/make_site.py ${site} ${page_dir}
           ${PROJECT_VERSION} --art ${art_files} --files ${site_files}
   DEPENDS ${CMAKE_SOURCE_DIR}/ui/web/make_site.py ${page_dir}/index.html ${page_dir}/loader.js
+          ${page_dir}/page.css
           ${page_dir}/manifest.webmanifest ${page_dir}/sw.js ${art_files} ${site_outputs}
   COMMENT "Writing the site's page, pictures, manifest and service worker"
   VERBATIM)

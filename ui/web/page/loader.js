@@ -116,31 +116,25 @@
 
   // Every picture of the game, from one file: an address of its own in the page for each
   // (window.vandroskPicture), all of them in before the title shows, so that no screen ever
-  // shows before its pictures. The addresses are data: URLs, which a browser draws in the very
-  // frame the picture is first put on the page (a blob: URL waits for a load of its own).
+  // shows before its pictures. The addresses are data: URLs, which a browser reads at once and
+  // draws in the very frame the picture is first put on the page (a blob: URL waits for a load
+  // of its own). Each is read when its screen first shows it, not all at the start: reading the
+  // eighty pictures at once holds the page up for a quarter of a second.
+  let art = {};
   const pictures = new Map();
-  window.vandroskPicture = (name) => pictures.get(name) || '';
+  window.vandroskPicture = (name) => {
+    let url = pictures.get(name);
+    if (url === undefined && art[name] !== undefined) {
+      url = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(art[name]);
+      pictures.set(name, url);
+    }
+    return url || '';
+  };
   window.vandroskArt = failed ? new Promise(() => {}) : fetchCounted('art.json')
     .then((r) => r.json())
-    .then((art) => {
-      for (const name of Object.keys(art))
-        pictures.set(name, 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(art[name]));
+    .then((pack) => {
+      art = pack;
     });
-
-  // Once the title is up, every picture is decoded ahead of its screen while the player looks at
-  // the title. The images are kept, so that the browser keeps them at hand: a screen's picture
-  // then shows in the very frame its screen first does.
-  const decoded = [];
-  function decodeAll() {
-    for (const url of pictures.values()) {
-      const img = new Image();
-      img.src = url;
-      decoded.push(img);
-    }
-    Promise.all(decoded.map((img) => img.decode().catch(() => {}))).then(() => {
-      window.vandroskPicturesDecoded = true;
-    });
-  }
 
   // ---- Started ---------------------------------------------------------------------------------
 
@@ -149,7 +143,6 @@
     if (started) return;
     started = true;
     loading.hidden = true;
-    decodeAll();
     keepOffline();
   };
 
