@@ -2,7 +2,8 @@
 # Lighthouse on the game's page, as a benchmark: the mobile profile (a mid-range phone on a slow
 # 4G link, simulated), Debian's chromium headless, the site served gzip-compressed as a static
 # host serves it. Prints the scores of performance, accessibility and best practices (out of
-# 100) and the main timings; the whole report goes to build-web/lighthouse.html and .json.
+# 100) and the main timings of each run, and their medians over RUNS runs (5); the reports go
+# to build-web/lighthouse-N.report.html and .json.
 # Usage: bench/lighthouse.sh [WEB_BUILD]   (after make web; npm fetches Lighthouse the first time)
 set -euo pipefail
 cd "$(dirname "$0")/.."

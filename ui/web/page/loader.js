@@ -147,12 +147,16 @@
   };
 
   // The service worker keeps the whole site, so the next start needs no network. It is
-  // registered once the title shows: on a slow link its downloads come after the game's own.
+  // registered once the title shows and the page has a moment: its downloads (the whole site
+  // again, or a quick "not modified" for each file the browser has) come after the game's own and
+  // never hold up the title's first frame.
   function keepOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch((e) => {
+    const register = () => navigator.serviceWorker.register('sw.js').catch((e) => {
       console.warn('Vandrosk will need the network next time: ' + e.message);
     });
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(register, {timeout: 5000});
+    else setTimeout(register, 1000);
   }
 
   // ---- Leaving ---------------------------------------------------------------------------------
