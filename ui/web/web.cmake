@@ -3,7 +3,7 @@
 # page's script, the module's .js and .wasm, the pictures packed in art.json, the fonts, the
 # app's manifest and icons, and the service worker that keeps it all for offline play.
 add_executable(vandrosk-web app/web_main.cpp)
-target_link_libraries(vandrosk-web PRIVATE vandrosk_web_host vandrosk_sim_lib)
+target_link_libraries(vandrosk-web PRIVATE vandrosk_web_host vandrosk_session)
 # A message box waits for the player's answer while the page runs on: the module suspends the
 # game's call stack (asyncify) instead of blocking the browser.
 target_link_options(vandrosk-web PRIVATE
