@@ -22,16 +22,9 @@ import os
 import sys
 
 
-def write_if_changed(path, data):
-    # An unchanged file keeps its time, so that nothing after it rebuilds for nothing.
+def write(path, data):
     if isinstance(data, str):
         data = data.encode('utf-8')
-    try:
-        with open(path, 'rb') as f:
-            if f.read() == data:
-                return
-    except FileNotFoundError:
-        pass
     with open(path, 'wb') as f:
         f.write(data)
 
@@ -59,7 +52,7 @@ def main():
         with open(svg, encoding='utf-8') as f:
             art[os.path.splitext(os.path.basename(svg))[0]] = f.read()
     art_json = json.dumps(art, separators=(',', ':'), sort_keys=True)
-    write_if_changed(os.path.join(site, 'art.json'), art_json)
+    write(os.path.join(site, 'art.json'), art_json)
 
     def read(name):
         with open(os.path.join(args.page_dir, name), encoding='utf-8') as f:
@@ -80,8 +73,8 @@ def main():
     if '</style' in style:
         sys.exit('make_site.py: the page\'s style cannot go inline as it is')
     index = index.replace('@VANDROSK_PAGE_CSS@', style.rstrip('\n'))
-    write_if_changed(os.path.join(site, 'index.html'), fill(index, values))
-    write_if_changed(os.path.join(site, 'manifest.webmanifest'),
+    write(os.path.join(site, 'index.html'), fill(index, values))
+    write(os.path.join(site, 'manifest.webmanifest'),
                      fill(read('manifest.webmanifest'), values))
 
     # The worker keeps the start address ('./') and every file; its digest changes with any of
@@ -94,7 +87,7 @@ def main():
             digest.update(hashlib.sha256(f.read()).digest())
     values['VANDROSK_SITE_FILES'] = json.dumps(['./'] + files)
     values['VANDROSK_SITE_DIGEST'] = digest.hexdigest()[:16]
-    write_if_changed(os.path.join(site, 'sw.js'), fill(read('sw.js'), values))
+    write(os.path.join(site, 'sw.js'), fill(read('sw.js'), values))
 
     # Files an older build left (its separate pictures, its TTF fonts) are no part of the site.
     keep = set(files) | {'sw.js'}

@@ -74,7 +74,6 @@ if(NOT VANDROSK_PYTHON)
   message(FATAL_ERROR "The page's fonts need Python 3 with fontTools and brotli "
           "(Debian: apt-get install python3-fonttools python3-brotli)")
 endif()
-set(site_fonts)
 foreach(face Regular Bold)
   set(woff2 ${site}/fonts/LiberationSans-${face}.woff2)
   add_custom_command(OUTPUT ${woff2}
@@ -87,7 +86,6 @@ foreach(face Regular Bold)
     COMMENT "Cutting down Liberation Sans ${face} to WOFF2"
     VERBATIM)
   list(APPEND site_outputs ${woff2})
-  list(APPEND site_fonts fonts/LiberationSans-${face}.woff2)
 endforeach()
 add_custom_command(OUTPUT ${site}/vandrosk-web.js ${site}/vandrosk-web.wasm
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:vandrosk-web>/vandrosk-web.js
