@@ -32,7 +32,7 @@ CI_PACKAGES      := clang-14 clang-format
 FUZZ_PACKAGES    := clang libfuzzer-14-dev
 # The game in a web page, and its tests in a real browser (npm comes with nodejs where nodejs is
 # not Debian's own; Debian's needs its npm package).
-WEB_PACKAGES     := emscripten python3
+WEB_PACKAGES     := emscripten python3 python3-fonttools python3-brotli
 WEB_TEST_PACKAGES := chromium
 WEB_PORT         ?= 8000
 # Emscripten's JavaScript optimiser looks for its modules here.
@@ -121,9 +121,13 @@ fuzz: deps
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.'
 
 # The game as a static site in build-web/site: index.html, the page's script and style, the
-# module's .js and .wasm, the art and the fonts. Any static web server can serve that folder.
-web: deps-web
-	$(WEB_ENV) cmake --preset web $(CMAKE_ARGS)
+# module's .js and .wasm, the pictures, the fonts, the app's manifest and icons and its service
+# worker. Any static web server can serve that folder.
+# The app's PNG icons are drawn by the native vandrosk-render-svg (Qt), built in $(BUILD) first.
+web: deps-web deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vandrosk-render-svg
+	$(WEB_ENV) cmake --preset web -DVANDROSK_RENDER_SVG=$(CURDIR)/$(BUILD)/vandrosk-render-svg \
+	    $(CMAKE_ARGS)
 	$(WEB_ENV) cmake --build --preset web -j $(JOBS)
 	@echo "The site is in build-web/site"
 

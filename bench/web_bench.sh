@@ -9,17 +9,16 @@ web=${1:-build-web} native=${2:-build}
 site=$web/site
 [ -f "$site/index.html" ] || { echo "no site in $site: run make web first"; exit 2; }
 
-echo "== transferred size, gzip -6 as a static server compresses (bytes)"
+echo "== transferred size, gzip -6 as a static server compresses (bytes; fonts and PNGs as they are)"
 total=0
 while IFS= read -r f; do
-    n=$(gzip -6 -c "$f" | wc -c)
+    case "$f" in
+        *.woff2|*.png) n=$(stat -c %s "$f");;
+        *) n=$(gzip -6 -c "$f" | wc -c);;
+    esac
     total=$((total + n))
-    case "$f" in *.wasm|*.js|*.html|*.css) printf '%9d  %s (raw %d)\n' "$n" "${f#$site/}" "$(stat -c %s "$f")";; esac
+    printf '%9d  %s (raw %d)\n' "$n" "${f#$site/}" "$(stat -c %s "$f")"
 done < <(find "$site" -type f | sort)
-art=$(for f in "$site"/art/*; do gzip -6 -c "$f"; done | wc -c)
-fonts=$(for f in "$site"/fonts/*; do gzip -6 -c "$f"; done | wc -c)
-printf '%9d  art (%d files)\n' "$art" "$(ls "$site"/art | wc -l)"
-printf '%9d  fonts\n' "$fonts"
 printf '%9d  in all\n' "$total"
 
 echo "== the page in headless chromium"

@@ -1,5 +1,5 @@
 // The page in headless chromium: time from navigation to the first painted title screen beside a
-// page that shows one label (same server, same run, alternating), and the timer callbacks per
+// page that shows one label (the same kind of server, same run, alternating), and the timer callbacks per
 // second the page runs while the game idles on the title, the outfitting screen and the dungeon.
 // Usage: node page_bench.js SITE_DIR [RUNS]   (run from tests/web, where puppeteer-core is)
 'use strict';
@@ -32,22 +32,35 @@ async function main() {
   const server = await serve(site, extra);
   const browser = await launch();
   try {
-    // A first visit (nothing kept), and a revisit (the browser keeps what it loaded, compiled
-    // WebAssembly included); each page alternately with the one label, medians.
+    // A first visit (nothing kept: each page in a browser context of its own, no cache and no
+    // service worker), and a revisit (the browser keeps what it loaded, compiled WebAssembly
+    // included, and the game's service worker answers from its cache); each page alternately
+    // with the one label, medians. The label comes from a server (an origin) of its own, the same
+    // kind of server, so that the game's service worker never stands in front of it.
     for (const [what, cache] of [['first visit', false], ['revisit', true]]) {
       const at = cache ? await serve(site, extra, true) : server;
+      const labelAt = await serve(site, extra, cache);
+      const kept = cache ? await browser.createBrowserContext() : null;
       const game = [];
       const label = [];
       for (let i = 0; i < runs + (cache ? 1 : 0); ++i) {
-        for (const [url, into] of [[at.url + 'label.html', label], [at.url, game]]) {
-          const page = await browser.newPage();
+        for (const [url, into] of [[labelAt.url + 'label.html', label], [at.url, game]]) {
+          const context = kept || await browser.createBrowserContext();
+          const page = await context.newPage();
           await page.goto(url, {waitUntil: 'load'});
           await page.waitForFunction(() => window.vandroskFirstPaint, {polling: 10});
           const t = await page.evaluate(() => window.vandroskFirstPaint);
           if (!cache || i > 0) into.push(t); // a revisit's first load only fills the cache
+          if (cache && i === 0 && url === at.url) {
+            // The worker in place before the revisits are timed.
+            await page.evaluate(() => navigator.serviceWorker.ready);
+          }
           await page.close();
+          if (!kept) await context.close();
         }
       }
+      if (kept) await kept.close();
+      await labelAt.close();
       if (cache) await at.close();
       console.log(`first paint, ${what}: title screen ${median(game).toFixed(1)} ms, one label ${
         median(label).toFixed(1)} ms (medians of ${runs}), ratio ${

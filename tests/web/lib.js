@@ -17,7 +17,10 @@ const types = {
   '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
 };
 
 // Serves `root` as a static host does, gzip-compressed when the browser asks for it (compressed
@@ -43,7 +46,9 @@ function serve(root, extra = {}, cache = false) {
       }
       const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                        'Cache-Control': cache ? 'max-age=3600' : 'no-store'};
-      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      // Fonts and PNGs are compressed already: a static host sends them as they are.
+      const packed = ['.woff2', '.png'].includes(path.extname(file));
+      if (!packed && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 6}));
         body = gzipped.get(file);
         headers['Content-Encoding'] = 'gzip';
@@ -55,7 +60,11 @@ function serve(root, extra = {}, cache = false) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({url: `http://127.0.0.1:${server.address().port}/`, sent,
-               close: () => new Promise((r) => server.close(r))});
+               // Closed at once, the browser's kept-alive connections too: the site is gone.
+               close: () => new Promise((r) => {
+                 server.close(r);
+                 server.closeAllConnections();
+               })});
     });
   });
 }

@@ -4,6 +4,8 @@
 #     and through the WebAssembly driver under node likewise;
 #   - a whole game in the page through real input events, screenshots in OUT_DIR;
 #   - the page on a phone by touch alone, and the page by keyboard alone (screenshots likewise);
+#   - the page's start: what it says when it cannot start, its loading line and pictures on a
+#     Fast 3G link, the question before a run is left, and a start offline after one visit;
 #   - the game's number writing and reading, WebAssembly against native, byte for byte.
 # Usage: tests/web/run.sh WEB_BUILD NATIVE_BUILD OUT_DIR
 set -euo pipefail
@@ -45,6 +47,8 @@ node tests/web/phone_e2e.js "$web/site" "$out" || status=1
 
 echo "== the page by keyboard alone"
 node tests/web/keyboard_e2e.js "$web/site" "$out" || status=1
+echo "== the page's start: reasons it cannot start, Fast 3G, leaving, offline after one visit"
+node tests/web/load_e2e.js "$web/site" "$out" || status=1
 
 echo "== number writing and reading, WebAssembly against native"
 "$native/number_table" >"$out/numbers-native.txt"

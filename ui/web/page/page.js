@@ -446,7 +446,8 @@
         place(el, c);
         const img = el.firstChild;
         if (c.picture) {
-          const src = 'art/' + c.picture + '.svg';
+          // The pictures come packed, each with an address of its own (loader.js).
+          const src = window.vandroskPicture(c.picture);
           if (img.getAttribute('src') !== src) img.setAttribute('src', src);
           img.width = c.stretch ? c.width : c.pw;
           img.height = c.stretch ? c.height : c.ph;
@@ -1033,6 +1034,7 @@
     refreshPad();
     if (!firstPaint && windows.size > 0) {
       firstPaint = true;
+      window.vandroskStarted(); // the loading line goes
       performance.mark('vandrosk-title-built');
       // The first frame with the title's text in its font and its pictures decoded (the
       // start-up benchmark reads this).
@@ -1065,23 +1067,29 @@
   window.vandroskPumps = () => Module._webPumps();
 
   window.Module = {
-    // The module index.html compiled while it downloaded.
+    // The module the loader (loader.js) compiled while it downloaded.
     instantiateWasm(imports, receive) {
       window.vandroskWasm
         .then((module) => WebAssembly.instantiate(module, imports)
           .then((instance) => receive(instance, module)))
-        .catch((e) => console.error('the game could not start: ' + e));
+        .catch((e) => window.vandroskFail(e));
       return {};
+    },
+    onAbort(what) {
+      window.vandroskFail('The game stopped while starting: ' + what);
     },
     onRuntimeInitialized() {
       performance.mark('vandrosk-module-ready');
       window.vandroskReady = true;
       if (location.hash === '#driver') {
         showDriver();
+        window.vandroskStarted();
         return;
       }
-      // A seed in the address (?seed=N) deals the same game each time: the browser tests' way.
-      Module._webStart(Number(new URLSearchParams(location.search).get('seed')) || 0);
+      // The title waits for the game's pictures (loader.js), so that it shows with them. A seed
+      // in the address (?seed=N) deals the same game each time: the browser tests' way.
+      const seed = Number(new URLSearchParams(location.search).get('seed')) || 0;
+      window.vandroskArt.then(() => Module._webStart(seed));
     },
   };
 

@@ -1,0 +1,182 @@
+// Vandrosk's loader, put inline into index.html when the site is built (ui/web/make_site.py), so
+// that it runs even when a file of the site is missing. It shows a loading line with the share of
+// the game's program and pictures downloaded, says in the page why the game cannot start when it
+// cannot, brings every picture in before the title shows, keeps the site for offline play (the
+// service worker, sw.js) and, once a run is under way, has the browser ask before the page goes.
+'use strict';
+
+(function () {
+  const loading = document.getElementById('loading');
+  const bar = loading.querySelector('progress');
+  const line = loading.querySelector('.line');
+  let failed = false;
+  let started = false;
+
+  // ---- Why the game cannot start ---------------------------------------------------------------
+
+  function fail(why) {
+    if (failed || started) return;
+    failed = true;
+    loading.hidden = true;
+    const box = document.getElementById('failed');
+    box.querySelector('.why').textContent = why;
+    box.hidden = false;
+  }
+
+  function missing(name, status) {
+    return new Error('The file ' + name + ' could not be loaded from the server (' + status +
+                     '). The site is incomplete: build it again (make web) or copy every file ' +
+                     'of the site.');
+  }
+
+  function unreachable(name) {
+    return new Error('The file ' + name + ' could not be loaded: the network is down or the ' +
+                     'server does not answer. Reload the page once you are online.');
+  }
+
+  // A script of the site that did not come (index.html names this on each script's onerror).
+  window.vandroskFileFailed = (name) => fail('The file ' + name + ' could not be loaded: it is ' +
+                                             'missing from the server, or the network is down.');
+  // The module's own failure to start (page.js calls this).
+  window.vandroskFail = (e) => fail(e && e.message ? e.message : String(e));
+  window.addEventListener('error', (e) => {
+    if (e.error || e.message) fail('The game stopped with an error while starting: ' + e.message);
+  });
+  window.addEventListener('unhandledrejection', (e) => {
+    const r = e.reason;
+    fail(r && r.message ? r.message : 'The game stopped with an error while starting: ' + r);
+  });
+
+  // ---- Downloads, counted ----------------------------------------------------------------------
+
+  // The bytes to come, as make_site.py measured them (uncompressed: the browser counts what it
+  // has unpacked).
+  const sizes = {'vandrosk-web.wasm': @VANDROSK_WASM_BYTES@, 'art.json': @VANDROSK_ART_BYTES@};
+  const got = {};
+
+  function showProgress() {
+    let have = 0;
+    let all = 0;
+    for (const name in sizes) {
+      all += sizes[name];
+      have += Math.min(got[name] || 0, sizes[name]);
+    }
+    const percent = Math.floor((100 * have) / all);
+    bar.value = percent;
+    line.textContent = percent < 100 ? 'Loading Vandrosk\u2026 ' + percent + '%'
+                                     : 'Starting Vandrosk\u2026';
+  }
+
+  // The file's response, its body counted into the loading line as it arrives.
+  function fetchCounted(name) {
+    return fetch(name, {credentials: 'same-origin'}).then((r) => {
+      if (!r.ok) throw missing(name, r.status + ' ' + r.statusText);
+      if (!r.body || typeof TransformStream !== 'function') return r;
+      const counted = r.body.pipeThrough(new TransformStream({
+        transform(chunk, out) {
+          got[name] = (got[name] || 0) + chunk.byteLength;
+          showProgress();
+          out.enqueue(chunk);
+        },
+      }));
+      return new Response(counted, {headers: {'Content-Type': r.headers.get('Content-Type') || ''}});
+    }, () => {
+      throw unreachable(name);
+    });
+  }
+
+  // ---- The checks before anything is fetched ---------------------------------------------------
+
+  if (location.protocol === 'file:') {
+    fail('Vandrosk was opened from a file on this computer (' + location.href + '). A browser ' +
+         'does not run the game from a file: serve its folder with a web server (for example ' +
+         '"python3 -m http.server" in that folder, or "make serve-web") and open the http:// ' +
+         'address it gives.');
+  } else if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
+    fail('This browser cannot run WebAssembly, which the game is made of. Open the game in a ' +
+         'recent Chromium, Firefox or Safari, or turn WebAssembly back on if it was turned off.');
+  }
+
+  // ---- The game's program and pictures ---------------------------------------------------------
+
+  // The WebAssembly compiles while it downloads, from the page's first moment, not once the
+  // module's script has come and run; page.js hands the compiled module to it. A server that sends
+  // .wasm as anything but application/wasm gets the slower compilation from its bytes.
+  window.vandroskWasm = failed ? new Promise(() => {}) : fetchCounted('vandrosk-web.wasm')
+    .then((r) => (typeof WebAssembly.compileStreaming === 'function' &&
+                  r.headers.get('Content-Type') === 'application/wasm'
+      ? WebAssembly.compileStreaming(r)
+      : r.arrayBuffer().then((b) => WebAssembly.compile(b))))
+    .catch((e) => {
+      if (e instanceof WebAssembly.CompileError)
+        throw new Error('The game\'s program (vandrosk-web.wasm) is damaged and cannot run: ' +
+                        e.message);
+      throw e;
+    });
+
+  // Every picture of the game, from one file: an address of its own in the page for each
+  // (window.vandroskPicture), all of them in before the title shows, so that no screen ever
+  // shows before its pictures. The addresses are data: URLs, which a browser reads at once and
+  // draws in the very frame the picture is first put on the page (a blob: URL waits for a load
+  // of its own). Each is read when its screen first shows it, not all at the start: reading the
+  // eighty pictures at once holds the page up for a quarter of a second.
+  let art = {};
+  const pictures = new Map();
+  window.vandroskPicture = (name) => {
+    let url = pictures.get(name);
+    if (url === undefined && art[name] !== undefined) {
+      url = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(art[name]);
+      pictures.set(name, url);
+    }
+    return url || '';
+  };
+  window.vandroskArt = failed ? new Promise(() => {}) : fetchCounted('art.json')
+    .then((r) => r.json())
+    .then((pack) => {
+      art = pack;
+    });
+
+  // ---- Started ---------------------------------------------------------------------------------
+
+  // page.js calls this when the title (or the script driver) is on the page.
+  window.vandroskStarted = function () {
+    if (started) return;
+    started = true;
+    loading.hidden = true;
+    keepOffline();
+  };
+
+  // The service worker keeps the whole site, so the next start needs no network. It is
+  // registered once the title shows and the page has a moment: its downloads (the whole site
+  // again, or a quick "not modified" for each file the browser has) come after the game's own and
+  // never hold up the title's first frame.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    const register = () => navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.warn('Vandrosk will need the network next time: ' + e.message);
+    });
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(register, {timeout: 5000});
+    else setTimeout(register, 1000);
+  }
+
+  // ---- Leaving ---------------------------------------------------------------------------------
+
+  // A run is under way while the outfitting screen, the dungeon, a notice, a fight or the status
+  // panel shows; on the title, the news and the game-over screen (or once the game has ended)
+  // there is nothing to lose, and the page goes without a question.
+  const runScreens = new Set(['Form1', 'Form2', 'Form3', 'Form4', 'Form6']);
+  function inRun() {
+    if (!started || !document.getElementById('ended').hidden) return false;
+    for (const w of document.querySelectorAll('#desktop > .window[data-screen]'))
+      if (runScreens.has(w.dataset.screen) && w.style.display !== 'none') return true;
+    return false;
+  }
+  window.vandroskInRun = inRun;
+  window.addEventListener('beforeunload', (e) => {
+    if (!inRun()) return;
+    e.preventDefault();
+    e.returnValue = ''; // older browsers ask only when this is set
+  });
+
+  if (!failed) showProgress();
+})();
