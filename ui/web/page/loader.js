@@ -167,7 +167,7 @@
   const runScreens = new Set(['Form1', 'Form2', 'Form3', 'Form4', 'Form6']);
   function inRun() {
     if (!started || !document.getElementById('ended').hidden) return false;
-    for (const w of document.querySelectorAll('#desktop > .window[data-screen]'))
+    for (const w of document.querySelectorAll('#desktop .window[data-screen]'))
       if (runScreens.has(w.dataset.screen) && w.style.display !== 'none') return true;
     return false;
   }
