@@ -14,8 +14,9 @@
 #   make web          the game as a static web site (build-web/site), with emscripten
 #   make serve-web    that site on http://127.0.0.1:WEB_PORT/ for play
 #   make test-web     the site in headless chromium against the native build
+#   make check-format the files `make format` would change, as a failure (CI's first check)
 # CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON), CTEST_ARGS to
-# the ctest of `make test` and `make test-clang` (CI: -LE e2e, -L e2e).
+# the ctest of `make test` and `make test-clang` (CI: -LE e2e, leaving out the end-to-end tests).
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 FUZZ_BUILD  ?= build-fuzz
