@@ -1,18 +1,17 @@
 // Vandrosk in a web page: the game on the web host, and the script driver on a headless runtime
-// of its own, both called from the page (ui/web/page/vandrosk.js).
+// of its own, both called from the page (ui/web/page/page.js).
 #include <emscripten/emscripten.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "shell/game.h"
-#include "tools/sim/script_driver.h"
+#include "session/game_session.h"
+#include "session/script_driver.h"
 #include "ui/random.h"
-#include "ui/runtime.h"
 #include "ui/web/web_host.h"
 
-// The page's side of the host, in JavaScript (window.vandroskPage, set up by vandrosk.js).
+// The page's side of the host, in JavaScript (window.vandroskPage, set up by page.js).
 EM_JS(void, pageApply, (const char* changes), { vandroskPage.apply(UTF8ToString(changes)); });
 EM_JS(void, pageSchedule, (double ms), { vandroskPage.schedule(ms); });
 EM_JS(void, pageOpenBox, (int id, const char* text, const char* title, int yesNo),
@@ -51,15 +50,14 @@ class BrowserPage : public ui::Page {
     double clock() override { return pageClock(); }
 };
 
-struct Session {
+// The game in the page: random numbers from the clock, and the session on the web host.
+struct WebGame {
     ui::ClockRandom random;
-    ui::Runtime runtime{random};
     BrowserPage page;
-    ui::WebHost host{runtime, page};
-    vandrosk::Game game{runtime};
+    vandrosk::Session<ui::WebHost, ui::Random&> session{random, page};
 };
 
-Session* session = nullptr;
+WebGame* web = nullptr;
 
 struct ScriptRun {
     std::string out, err;
@@ -72,47 +70,47 @@ extern "C" {
 
 // The game: the title screen appears.
 EMSCRIPTEN_KEEPALIVE void webStart() {
-    if (session) return;
-    session = new Session;
-    session->game.start();
-    session->host.sync();
-    session->host.pump();
+    if (web) return;
+    web = new WebGame;
+    web->session.game.start();
+    web->session.host.sync();
+    web->session.host.pump();
 }
 
 EMSCRIPTEN_KEEPALIVE void webPump() {
-    if (session) session->host.pump();
+    if (web) web->session.host.pump();
 }
 
 EMSCRIPTEN_KEEPALIVE void webClick(int screen, unsigned opening, int control) {
-    if (session) session->host.click(screen, opening, control);
+    if (web) web->session.host.click(screen, opening, control);
 }
 
 EMSCRIPTEN_KEEPALIVE void webHover(int screen, unsigned opening, int control) {
-    if (session) session->host.mouseMove(screen, opening, control);
+    if (web) web->session.host.mouseMove(screen, opening, control);
 }
 
 EMSCRIPTEN_KEEPALIVE void webHoverScreen(int screen) {
-    if (session) session->host.mouseMove(screen);
+    if (web) web->session.host.mouseMove(screen);
 }
 
 EMSCRIPTEN_KEEPALIVE void webKey(int screen, int ch) {
-    if (session) session->host.keyPress(screen, ch);
+    if (web) web->session.host.keyPress(screen, ch);
 }
 
 EMSCRIPTEN_KEEPALIVE void webClose(int screen) {
-    if (session) session->host.closeRequested(screen);
+    if (web) web->session.host.closeRequested(screen);
 }
 
 EMSCRIPTEN_KEEPALIVE void webMoved(int screen, int left, int top) {
-    if (session) session->host.moved(screen, left, top);
+    if (web) web->session.host.moved(screen, left, top);
 }
 
 EMSCRIPTEN_KEEPALIVE void webResized(int screen, int width, int height) {
-    if (session) session->host.resized(screen, width, height);
+    if (web) web->session.host.resized(screen, width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE double webPumps() {
-    return session ? static_cast<double>(session->host.pumps()) : 0;
+    return web ? static_cast<double>(web->session.host.pumps()) : 0;
 }
 
 // The script driver, as `vandrosk-sim script` runs it, on a game of its own: the standard output,

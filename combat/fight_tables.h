@@ -1,39 +1,19 @@
-// The fight's tables: the weapons' factors and frame sets, the monsters, and the hero's swing.
+// The fight's tables: the monsters, and the hero's swing. The weapons are the armoury's
+// (shell/armoury.h).
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "combat/fight_rules.h"
 #include "combat/fight_state.h"
-#include "combat/sprite_bank.h"
+#include "shell/armoury.h"
 #include "shell/roster.h"
 #include "ui/runtime.h"
 
 namespace vandrosk {
 
 struct FightControls;
-
-// ---- Weapons, by intSwords (1 to 6) ----------------------------------------------------------
-
-struct WeaponRow {
-    FrameSet SpriteBankControls::*frames;
-    float att;  // multiplies intAtt in the hit chance
-    float str;  // multiplies intStr in the damage
-};
-
-inline constexpr WeaponRow kWeapons[] = {
-    {&SpriteBankControls::sword1, 0.7f, 0.5f},    // the dagger
-    {&SpriteBankControls::sword2, 1.057f, 0.8f},  // Crystal Sword of Power
-    {&SpriteBankControls::sword3, 1.3f, 1.1f},    // Darkness Sword Of Glory
-    {&SpriteBankControls::sword4, 1.7f, 1.6f},    // Colossus Blade Of the Sun
-    {&SpriteBankControls::sword5, 2.3f, 2.2f},    // BloodHolder's Revenge
-    {&SpriteBankControls::range1, 2.1f, 2.7f},    // Crossbow of Power
-};
-
-inline const WeaponRow* weaponOf(Integer swords) {
-    if (swords < 1 || swords > 6) return nullptr;
-    return &kWeapons[swords - 1];
-}
 
 // ---- The opponents: what the fight does differently for each boss -----------------------------
 
@@ -76,6 +56,7 @@ struct BossRow {
     ui::Single raise;               // the fight shows the boss this much higher
     bool ownsIntBoss;               // the set-up writes intBoss (the Hydra's comes with its notice)
     Integer opensLevel;             // the level its kill opens (0: the dungeon stays as it is)
+    Integer door;  // the level whose door calls it: the digit the door shows (0 for none)
 };
 
 inline constexpr BossRow kBosses[] = {
@@ -91,7 +72,8 @@ inline constexpr BossRow kBosses[] = {
      .idle = {},
      .raise = 0,
      .ownsIntBoss = false,
-     .opensLevel = 0},
+     .opensLevel = 0,
+     .door = 0},
     // The Hydra sways its heads once.
     {.boss = 1,
      .title = "Hydra",
@@ -105,7 +87,8 @@ inline constexpr BossRow kBosses[] = {
      .idle = {{{"hydra", 1, 0, false}, {"hydra2", 0, 0, true}, {}}},
      .raise = 330,
      .ownsIntBoss = false,
-     .opensLevel = 2},
+     .opensLevel = 2,
+     .door = 1},
     // Captain Chaos runs through his three frames at 330 ms, and is back at 700 ms at the end.
     {.boss = 2,
      .title = "Cpt. Chaos",
@@ -119,7 +102,8 @@ inline constexpr BossRow kBosses[] = {
      .idle = {{{"chaos1", 1, 0, false}, {"chaos2", 2, 0, false}, {"chaos3", 0, 700, true}}},
      .raise = 0,
      .ownsIntBoss = true,
-     .opensLevel = 0},
+     .opensLevel = 0,
+     .door = 2},
 };
 
 // The index of the row of a value of intBoss, or -1. The compile-time checks below go by the
@@ -136,6 +120,24 @@ constexpr const BossRow* bossOf(Integer boss) {
     const int i = bossIndex(boss);
     return i < 0 ? nullptr : &kBosses[std::size_t(i)];
 }
+
+// The boss that the door calls while it shows this digit, or null.
+inline const BossRow* bossAtDoor(std::string_view digit) {
+    for (const BossRow& row : kBosses)
+        if (row.door != 0 && digit == ui::text(row.door)) return &row;
+    return nullptr;
+}
+
+// Every boss has its own door, and an ordinary monster none.
+constexpr bool doorsDistinct() {
+    for (std::size_t i = 0; i < std::size(kBosses); ++i) {
+        if ((kBosses[i].boss == 0) != (kBosses[i].door == 0)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kBosses[i].door != 0 && kBosses[j].door == kBosses[i].door) return false;
+    }
+    return true;
+}
+static_assert(doorsDistinct(), "two bosses share a door, or a boss has none");
 
 // Whether a value of intBoss has an idle cycle.
 constexpr bool idles(Integer boss) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/fight_tables.h"
 #include "dungeon/encounter_table.h"
 #include "shell/game.h"
 #include "shell/keyboard_ways.h"
@@ -200,14 +201,6 @@ void DungeonScreen::bossKilled(Integer opensLevel) {
     if (opensLevel != 0) ui().doorlabel.setCaption(text(opensLevel));
 }
 
-void DungeonScreen::hydraKilled() {
-    bossKilled(2);
-}
-
-void DungeonScreen::chaosKilled() {
-    bossKilled(0);
-}
-
 void DungeonScreen::keyPress(int ch) {
     if (ch == kStatusKey || ch == kQuitKey) return keyboardWay(ch);
     const Facing* f = facingOfKey(ch);
@@ -304,11 +297,9 @@ void DungeonScreen::Timer5Tick() {
     GameState& s = game_.state;
     DungeonControls& c = ui();
     const Single d = single(std::fabs(c.door.left() + c.door.width() / 2.0 - s.IntX));
+    // At the door, the digit it shows calls its boss: the pending boss flag is the boss kind.
     if (d <= kDoorReach && s.IntY <= 0) {
-        if (c.doorlabel.caption() == "1")
-            s.intPartFighter = 1;
-        else if (c.doorlabel.caption() == "2")
-            s.intPartFighter = 2;
+        if (const BossRow* boss = bossAtDoor(c.doorlabel.caption())) s.intPartFighter = boss->boss;
     }
 }
 

@@ -1,7 +1,7 @@
 // The web host: every open screen as a framed box on a page, its controls as page elements, the
 // runtime's clock pumped from the browser's clock with the Qt host's quiescence, and message boxes
 // as modal dialogs that keep the timers running. It knows nothing of the game, only the runtime's
-// screens. The page (ui/web/page/vandrosk.js) builds and updates the elements from the changes
+// screens. The page (ui/web/page/page.js) builds and updates the elements from the changes
 // this host sends it, and hands every input back through the entry points below.
 #pragma once
 
