@@ -5,6 +5,8 @@
 #   make package      a .deb of the game (build-release/vandrosk_*.deb)
 #   make screenshots  the README's pictures, taken from the real game (docs/*.png)
 #   make test-asan    the core's tests under the sanitizers
+#   make test-clang   every target with Clang 14 under the sanitizers and libFuzzer's coverage: the
+#                     tests (CTEST_ARGS picks them) and the script driver fuzzed FUZZ_SECONDS
 #   make bench        speed and memory figures (the Release build, beside a bare Qt window)
 #   make monkey-long  the monkey at length: 100,000,000 plain events and 20,000,000 under the
 #                     sanitizers, each on four seeds (minutes; see tools/sim/monkey_long.sh)
@@ -12,7 +14,9 @@
 #   make web          the game as a static web site (build-web/site), with emscripten
 #   make serve-web    that site on http://127.0.0.1:WEB_PORT/ for play
 #   make test-web     the site in headless chromium against the native build
-# CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
+#   make check-format the files `make format` would change, as a failure (CI's first check)
+# CMAKE_ARGS is passed to every configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON), CTEST_ARGS to
+# the ctest of `make test` and `make test-clang` (CI: -LE e2e, leaving out the end-to-end tests).
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 FUZZ_BUILD  ?= build-fuzz
@@ -20,14 +24,17 @@ BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 CMAKE_ARGS  ?=
+CTEST_ARGS  ?=
 
 BUILD_PACKAGES   := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
                     libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
 TEST_PACKAGES    := xvfb xauth xdotool imagemagick openbox x11-utils desktop-file-utils appstream \
                     locales at-spi2-core python3-pyatspi dbus
 PACKAGE_PACKAGES := dpkg-dev file
-# What CI checks on top: the Release build with Clang 14, and the formatting.
-CI_PACKAGES      := clang-14 clang-format
+# The formatting check, which CI runs first.
+FORMAT_PACKAGES  := clang-format
+# What CI checks on top: every target with Clang 14.
+CI_PACKAGES      := clang-14
 # The script driver under libFuzzer.
 FUZZ_PACKAGES    := clang libfuzzer-14-dev
 # The game in a web page, and its tests in a real browser (npm comes with nodejs where nodejs is
@@ -40,8 +47,9 @@ WEB_ENV          := NODE_PATH=/usr/share/nodejs
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-asan build package screenshots deps deps-test deps-package deps-ci bench fuzz \
-        monkey-long format clean web serve-web test-web deps-web deps-web-test
+.PHONY: run test test-asan test-clang build package screenshots deps deps-test deps-package deps-ci \
+        deps-format comma-locale bench fuzz monkey-long format check-format clean web serve-web \
+        test-web deps-web deps-web-test
 
 # Installs the packages that are not there yet (apt-get update first), and nothing else.
 define install
@@ -74,11 +82,19 @@ deps-web-test: deps-web
 npm-package:
 	$(call install,npm)
 
+deps-format:
+	$(call install,$(FORMAT_PACKAGES))
+
 # Everything at once: one apt-get update on a fresh machine.
 deps-ci:
-	$(call install,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(CI_PACKAGES) \
-	    $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
+	$(call install,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(FORMAT_PACKAGES) \
+	    $(CI_PACKAGES) $(FUZZ_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES))
 	@command -v npm >/dev/null || $(MAKE) --no-print-directory npm-package
+
+# A locale with a decimal comma (German, from the `locales` package's sources), so the test of
+# the number texts under a player's locale runs instead of skipping. Needs root; CI makes it.
+comma-locale: deps-test
+	@locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || $(SUDO) localedef -i de_DE -f UTF-8 de_DE.UTF-8
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
@@ -91,13 +107,23 @@ run: build
 
 test: deps-test $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 # The core's tests and scripts under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake --preset asan $(CMAKE_ARGS)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Every target with Clang 14 (the `clang` preset): AddressSanitizer, UndefinedBehaviorSanitizer
+# and libFuzzer's coverage built into everything, so one build serves the compiler's warnings,
+# every test under the sanitizers, and the script driver under libFuzzer for FUZZ_SECONDS
+# (CTest's fuzz.script_driver).
+test-clang: deps-test
+	$(call install,$(CI_PACKAGES) $(FUZZ_PACKAGES))
+	cmake --preset clang -DVANDROSK_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_ARGS)
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS) $(CTEST_ARGS)
 
 # The game alone, built as a packager builds it (the `release` preset, needs only Qt), and its
 # .deb; dpkg-shlibdeps finds the libraries it needs.
@@ -157,5 +183,12 @@ monkey-long: deps $(BUILD)/build.ninja
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Lists the files that `make format` would change, and fails if there is one.
+check-format: deps-format
+	@bad=$$(for f in $$(git ls-files '*.cpp' '*.h'); do \
+	    clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
+	if [ -n "$$bad" ]; then echo "not formatted:" $$bad; exit 1; fi
+
 clean:
-	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang build-web $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) build-dev build-release build-asan build-gcc build-clang build-web $(FUZZ_BUILD) \
+	    $(BENCH_BUILD)

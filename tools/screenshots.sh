@@ -3,7 +3,8 @@
 # xdotool as a player drives it, and each picture cut from the screen around the game's windows,
 # frames included.
 #
-# usage: tools/screenshots.sh VANDROSK [OUT_DIR]     (make screenshots: build/vandrosk docs)
+# usage: tools/screenshots.sh VANDROSK [OUT_DIR [VANDROSK_SIM]]     (make screenshots: build/vandrosk docs)
+#   VANDROSK_SIM (by default the one beside VANDROSK) tells where the controls are clicked.
 #
 #   title.png       the title screen
 #   outfitting.png  the outfitting screen, a weapon and some stat points bought
@@ -14,35 +15,20 @@
 #
 # A picture whose window does not come in time is skipped with a message; the others are kept.
 set -u
-game=$(realpath "$1")
 out=${2:-docs}
 mkdir -p "$out"
 out=$(realpath "$out")
 
-. "$(dirname "$0")/x/session.sh"
-x_require Xvfb openbox xdotool xprop xwininfo import identify
-
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    x_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-die() {
-    echo "screenshots: $*" >&2
-    [ -s "$work/game.log" ] && cat "$work/game.log" >&2
-    exit 1
-}
+. "$(dirname "$0")/x/game.sh"
+game_setup "$(realpath "$1")" "${3:-$(dirname "$(realpath "$1")")/vandrosk-sim}" xwininfo import identify
+die() { fail "screenshots: $*" >&2; }
 skipped=()
 skip() {
     echo "SKIPPED $1: $2"
     skipped+=("$1")
 }
 
-x_start 1280x1024x24 || die "no display"
-x_start_wm || die "no window manager"
+game_display 1280x1024x24
 
 # ---- Windows ------------------------------------------------------------------------------
 # The game's shown windows, optionally only those whose name matches an extended regex.
@@ -57,7 +43,7 @@ windows() {
 is_box() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MODAL; }
 # The first shown window whose name matches, and is none of the windows listed after it (nor a
 # message box, whose title may be the game's caption).
-window_named() {
+screen_window() {
     local pattern=$1 w
     shift
     for w in $(windows "$pattern"); do
@@ -68,13 +54,13 @@ window_named() {
     done
     return 1
 }
-# Waits at most $1 seconds (tenths allowed) for window_named "${@:2}"; prints the window.
+# Waits at most $1 seconds (tenths allowed) for screen_window "${@:2}"; prints the window.
 wait_window() {
     local tries
     tries=$(awk -v s="$1" 'BEGIN {print int(s * 10 + 0.5)}')
     shift
     while ((tries-- > 0)); do
-        window_named "$@" && return 0
+        screen_window "$@" && return 0
         sleep 0.1
     done
     return 1
@@ -118,11 +104,6 @@ blank() {
     [ -n "$deviation" ] && awk -v d="$deviation" 'BEGIN {exit !(d < 0.001)}'
 }
 
-# A click at a place of a window's client area, in twips (15 to a pixel).
-click_twips() {
-    xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1
-}
-
 activate() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
 }
@@ -141,34 +122,31 @@ answer_box() {
 }
 
 # ---- The title screen ---------------------------------------------------------------------
-"$game" >"$work/game.log" 2>&1 &
-game_pid=$!
+game_start
 title=$(wait_window 15 '^Vandrosk [0-9.]+$') || die "no title window"
 shoot title
 
 # ---- The outfitting screen: File > New Game -----------------------------------------------
-activate "$title"
-xdotool mousemove --window "$title" 15 8 click 1
+open_menu "$title"
 sleep 0.5
 xdotool key n
 shop=$(wait_window 10 'Select your stuff') || die "no outfitting window after File > New Game"
 activate "$shop"
-# Places in twips, from the outfitting screen's design.
-click_twips "$shop" 4710 1327                           # Option1(2): the Darkness Sword, $500
-for _ in 1 2 3; do click_twips "$shop" 1867 1627; done  # plusstr: strength +3
-for _ in 1 2; do click_twips "$shop" 1867 2227; done    # plusatt: attack +2
-click_twips "$shop" 6427 3307                           # plusherbs: a herb
+click_control "$shop" 'Form6.Option1(2)'                     # the Darkness Sword, $500
+for _ in 1 2 3; do click_control "$shop" Form6.plusstr; done  # strength +3
+for _ in 1 2; do click_control "$shop" Form6.plusatt; done    # attack +2
+click_control "$shop" Form6.plusherbs                         # a herb
 shoot outfitting
 
 # ---- The dungeon: Start Game --------------------------------------------------------------
-click_twips "$shop" 3667 4507  # sendinginfo: Start Game
+click_control "$shop" Form6.sendinginfo  # Start Game
 dungeon=$(wait_window 10 '^Vandrosk [0-9.]+$') || die "no dungeon window after Start Game"
 sleep 0.5
 # The pointer over the status icon opens the status panel beside the room; over the floor
 # again, it closes.
-xdotool mousemove --window "$dungeon" 16 16
+hover_control "$dungeon" Form1.Image10
 sleep 0.2
-xdotool mousemove --window "$dungeon" 17 17
+xdotool mousemove_relative 1 1
 wait_window 3 '^Status$' "$dungeon" >/dev/null || true
 shoot dungeon
 xdotool mousemove --window "$dungeon" 300 300
@@ -205,23 +183,23 @@ if blank "$fight"; then
 else
     # One blow: the swing ends in the strike 1.4 s after the click; a hit makes the monster
     # flinch for the next 360 ms, and the message tells what happened.
-    click_twips "$fight" 540 3870  # Attack
+    click_control "$fight" Form3.attack
     sleep 1.0
     shoot fight
 fi
 
 # ---- Game over: Skip Turn until the monster wins ------------------------------------------
-# Skip Turn is at 4080, 3720 twips in the fight window; the monster strikes about every 1.4 s
-# and the hero has 15 hit points, so a minute is plenty. "O well, you died..." is a box.
+# The monster strikes about every 1.4 s and the hero has 15 hit points, so a minute is plenty.
+# "O well, you died..." is a box.
 over=""
 if ((fight_ready)); then
     # The game-over window is a new one (the dungeon, hidden now, has the same caption).
     before="$dungeon $(windows)"
     for _ in $(seq 90); do
         answer_box && sleep 0.3
-        over=$(window_named '^(Vandrosk [0-9.]+|Game Over)$' $before) && break
+        over=$(screen_window '^(Vandrosk [0-9.]+|Game Over)$' $before) && break
         if xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$fight"; then
-            click_twips "$fight" 4380 3870  # Skip Turn
+            click_control "$fight" Form3.skip
         fi
         sleep 0.7
     done

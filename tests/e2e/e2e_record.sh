@@ -10,77 +10,54 @@
 #                   fight by Attack, then the end of the game
 # Exits 77 (skipped) when the X tools are not installed.
 set -u
-game=$1
-sim=$2
+. "$(dirname "$0")/../../tools/x/game.sh"
+game_setup "$1" "$2"
 session=$3
 
-. "$(dirname "$0")/../../tools/x/session.sh"
-x_require Xvfb openbox xdotool xprop
-
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    x_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
 keep() { [ -n "${E2E_KEEP:-}" ] && cp "$work/session.vds" "$E2E_KEEP"; }
-
-fail() {
-    echo "FAIL: $*"
-    [ -s "$work/game.log" ] && { echo "game output:"; cat "$work/game.log"; }
+game_on_fail() {
     [ -s "$work/session.vds" ] && { echo "recording (last lines):"; tail -n 30 "$work/session.vds"; keep; }
-    exit 1
 }
 
-wait_for() { x_wait_for "$@"; }
+game_display
+game_start --record "$work/session.vds"
 
-x_start || fail "Xvfb did not start"
-x_start_wm || fail "openbox did not take the display"
-
-"$game" --record "$work/session.vds" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-# The shown window of the game with that name, if any.
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-has() { [ -n "$(window "$1")" ]; }
-running() { kill -0 "$game_pid" 2>/dev/null; }
-# click WINDOW X Y: a left click at a place of the window's client area, in pixels.
+window() { window_named "$1"; }
+has() { shown "$1"; }
+# click WINDOW FORM.CONTROL: a left click in the middle of the control.
 click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    click_control "$1" "$2"
     sleep 0.15
 }
 
-wait_for 15 has '^Vandrosk 1\.31$' || fail "no title window"
-title=$(window '^Vandrosk 1\.31$')
-xdotool windowactivate --sync "$title" >/dev/null 2>&1
-click "$title" 15 8  # the File menu
-sleep 0.4
+wait_for 15 has "$VERSIONED" || fail "no title window"
+title=$(window "$VERSIONED")
+open_menu "$title"
+sleep 0.55
 xdotool key n  # New Game
 wait_for 10 has 'Select your stuff' || fail "no outfitting screen"
 shop=$(window 'Select your stuff')
 
 if [ "$session" = fight ]; then
     # The crossbow, behind the hidden hot spot's panel, paid with the hidden bonus.
-    click "$shop" 152 264   # Label6
-    click "$shop" 497 380   # opennew
-    click "$shop" 152 368   # Label7
+    click "$shop" Form6.Label6
+    click "$shop" Form6.opennew
+    click "$shop" Form6.Label7
     sleep 0.7               # two quick clicks would be a double click, which labels ignore
-    click "$shop" 152 368   # Label7
-    click "$shop" 548 88    # Option1(5)
+    click "$shop" Form6.Label7
+    click "$shop" 'Form6.Option1(5)'
     # The rest on attack, so that the fight is short whatever monster comes.
     for ((i = 0; i < 11; i++)); do
-        click "$shop" 124 148   # plusatt
+        click "$shop" Form6.plusatt
         sleep 0.4
     done
 else
-    click "$shop" 124 108   # plusstr
-    click "$shop" 224 88    # Option1(0)
+    click "$shop" Form6.plusstr
+    click "$shop" 'Form6.Option1(0)'
 fi
-click "$shop" 244 300       # sendinginfo
-wait_for 10 has '^Vandrosk 1\.31$' || fail "no dungeon window"
-dungeon=$(window '^Vandrosk 1\.31$')
+click "$shop" Form6.sendinginfo  # Start Game
+wait_for 10 has "$VERSIONED" || fail "no dungeon window"
+dungeon=$(window "$VERSIONED")
 xdotool windowactivate --sync "$dungeon" >/dev/null 2>&1
 
 if [ "$session" = walk ]; then
@@ -97,15 +74,15 @@ if [ "$session" = walk ]; then
         sleep 0.5
         xdotool key Return  # Yes, leave the game
     else
-        dungeon=$(window '^Vandrosk 1\.31$')
+        dungeon=$(window "$VERSIONED")
         [ -n "$dungeon" ] || fail "the dungeon window went"
-        click "$dungeon" 596 20  # "Click here to quit game"
+        click "$dungeon" Form1.Label1  # "Click here to quit game"
     fi
 else
     # Steps until a monster comes (down and up by the start point).
     for ((i = 0; i < 600; i++)); do
         [ -n "$(window '^Fighting Screen$')" ] && break
-        dungeon=$(window '^Vandrosk 1\.31$')
+        dungeon=$(window "$VERSIONED")
         [ -n "$dungeon" ] && xdotool windowactivate "$dungeon" >/dev/null 2>&1
         if ((i % 2 == 0)); then xdotool key s; else xdotool key w; fi
         sleep 0.05
@@ -116,8 +93,8 @@ else
     # The whole fight: Attack, and Close Window once it is shown, until the fight screen goes.
     for ((i = 0; i < 240; i++)); do
         [ -z "$(window '^Fighting Screen$')" ] && break
-        click "$fight" 48 260    # attack
-        click "$fight" 416 264   # Command1, "Close Window" once the monster is dead
+        click "$fight" Form3.attack
+        click "$fight" Form3.Command1  # "Close Window" once the monster is dead
         sleep 0.5
         # The hero's death: its box, answered.
         box=$(window '^Game Over$')
@@ -129,12 +106,12 @@ else
     done
     [ -z "$(window '^Fighting Screen$')" ] || fail "the fight did not end"
     sleep 0.5
-    dungeon=$(window '^Vandrosk 1\.31$')
+    dungeon=$(window "$VERSIONED")
     if [ -n "$dungeon" ] && running; then
-        click "$dungeon" 596 20  # won: "Click here to quit game"
+        click "$dungeon" Form1.Label1  # won: "Click here to quit game"
     else
         # Lost: the game-over screen; Esc is Quit Game there, its close button otherwise.
-        over=$(window 'Game Over\|Vandrosk 1\.31')
+        over=$(window "Game Over\\|${VERSIONED:1:-1}")
         xdotool windowactivate --sync "$over" >/dev/null 2>&1
         xdotool key Escape
         sleep 0.5

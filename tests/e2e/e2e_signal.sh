@@ -7,60 +7,42 @@
 # usage: e2e_signal.sh VANDROSK VANDROSK_SIM [SIGNAL]
 # Exits 77 (skipped) when the X tools are not installed.
 set -u
-game=$1
-sim=$2
+. "$(dirname "$0")/../../tools/x/game.sh"
+game_setup "$1" "$2"
 signal=${3:-TERM}
+# A game that outlived its signal is stopped for good.
+game_end_signal=KILL
 
-. "$(dirname "$0")/../../tools/x/session.sh"
-x_require Xvfb openbox xdotool xprop
-
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    x_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -s "$work/game.log" ] && { echo "game output:"; cat "$work/game.log"; }
+game_on_fail() {
     [ -s "$work/session.vds" ] && { echo "recording (last lines):"; tail -n 40 "$work/session.vds"; }
-    exit 1
 }
 
-x_start || fail "Xvfb did not start"
-x_start_wm || fail "openbox did not take the display"
+game_display
+game_start --record "$work/session.vds"
 
-"$game" --record "$work/session.vds" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-has() { [ -n "$(window "$1")" ]; }
 key() {
     xdotool key "$@"
     sleep 0.15
 }
 
-x_wait_for 15 has '^Vandrosk 1\.31$' || fail "no title window"
-xdotool windowactivate --sync "$(window '^Vandrosk 1\.31$')" >/dev/null 2>&1
+wait_for 15 shown "$VERSIONED" || fail "no title window"
+xdotool windowactivate --sync "$(window_named "$VERSIONED")" >/dev/null 2>&1
 key F10 Return  # File, New Game
-x_wait_for 10 has 'Select your stuff' || fail "no outfitting screen"
-xdotool windowactivate --sync "$(window 'Select your stuff')" >/dev/null 2>&1
+wait_for 10 shown 'Select your stuff' || fail "no outfitting screen"
+xdotool windowactivate --sync "$(window_named 'Select your stuff')" >/dev/null 2>&1
 # Strength up twice, the dagger, Start Game.
 key Tab space space
 for ((i = 0; i < 7; i++)); do key Tab; done
 key space
 for ((i = 0; i < 5; i++)); do key Tab; done
 key space
-x_wait_for 10 has '^Vandrosk 1\.31$' || fail "no dungeon window"
-xdotool windowactivate --sync "$(window '^Vandrosk 1\.31$')" >/dev/null 2>&1
+wait_for 10 shown "$VERSIONED" || fail "no dungeon window"
+xdotool windowactivate --sync "$(window_named "$VERSIONED")" >/dev/null 2>&1
 key a a d
 sleep 0.5
 
 kill -s "$signal" "$game_pid"
-x_wait_for 15 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end on SIG$signal"
+wait_for 15 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end on SIG$signal"
 wait "$game_pid"
 status=$?
 game_pid=""

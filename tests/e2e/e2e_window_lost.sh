@@ -9,73 +9,20 @@
 #   - a message box (Help > About Author): it counts as answered, so the title window takes
 #     input again and its own loss ends the game.
 #
-# usage: e2e_window_lost.sh VANDROSK
+# usage: e2e_window_lost.sh VANDROSK VANDROSK_SIM
 # Exits 77 (skipped) when the X tools are not installed.
 set -u
 
-game=$1
+. "$(dirname "$0")/../../tools/x/game.sh"
+game_setup "$1" "$2"
+game_display
 
-. "$(dirname "$0")/../../tools/x/session.sh"
-x_require Xvfb openbox xdotool xprop timeout
-
-work=$(mktemp -d)
-game_pid=""
-
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    x_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    if [ -n "${DISPLAY:-}" ] && [ -n "$game_pid" ]; then
-        echo "windows of the game:"
-        for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
-            echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null)\""
-        done
-    fi
-    [ -s "$work/game.log" ] && { echo "game output:"; cat "$work/game.log"; }
-    exit 1
-}
-
-wait_for() { x_wait_for "$@"; }
-
-x_start || fail "no display"
-echo "display $DISPLAY"
-x_start_wm || fail "no window manager"
-
-window_named() {
-    xdotool search --all --onlyvisible --pid "$game_pid" --name "$1" 2>/dev/null | head -n1
-}
-shown() { [ -n "$(window_named "$1")" ]; }
-gone() { [ -z "$(window_named "$1")" ]; }
-running() { kill -0 "$game_pid" 2>/dev/null && ! grep -q '^State:.*zombie' "/proc/$game_pid/status" 2>/dev/null; }
-ended() { ! running; }
-
-# The version as the game prints it ("Vandrosk 1.31"), dots escaped for xdotool's pattern.
-version=$("$game" --version 2>/dev/null | sed -n 's/^Vandrosk //p')
-[ -n "$version" ] || { echo "FAIL: $game --version printed no version"; exit 1; }
-readonly VERSIONED="^Vandrosk ${version//./\\.}\$"  # the title window, later the dungeon window
 readonly OUTFIT='^Vandrosk 1\.2 - Select your stuff$'
-readonly DAGGER="215 88"       # Option1(0) of the outfitting screen
-readonly START_GAME="244 300"  # sendinginfo
 
 start() {
-    "$game" >"$work/game.log" 2>&1 &
-    game_pid=$!
+    game_start
     wait_for 15 shown "$VERSIONED" || fail "no window named \"Vandrosk $version\""
     title=$(window_named "$VERSIONED")
-}
-
-expect_end() {
-    wait_for 10 ended || fail "the game still runs after $1"
-    wait "$game_pid"
-    local status=$?
-    game_pid=""
-    [ "$status" -eq 0 ] || fail "the game ended with status $status after $1"
-    echo "the game ended with status 0 after $1"
 }
 
 # ---- The title window destroyed -------------------------------------------------------------
@@ -85,8 +32,7 @@ expect_end "the title window was destroyed"
 
 # ---- The outfitting screen destroyed, then the dungeon --------------------------------------
 start
-xdotool windowactivate --sync "$title" >/dev/null 2>&1
-xdotool mousemove --window "$title" 15 8 click 1
+open_menu "$title"
 sleep 0.5
 xdotool key n
 wait_for 10 shown "$OUTFIT" || fail "New Game did not show the outfitting screen"
@@ -98,9 +44,9 @@ wait_for 10 has_new_outfit || fail "the outfitting screen did not come back afte
 running || fail "the game ended when the outfitting screen was destroyed"
 outfit=$(window_named "$OUTFIT")
 echo "outfitting screen back as window $outfit"
-xdotool mousemove --window "$outfit" $DAGGER click 1
+click_control "$outfit" 'Form6.Option1(0)'  # the dagger
 sleep 0.2
-xdotool mousemove --window "$outfit" $START_GAME click 1
+click_control "$outfit" Form6.sendinginfo  # Start Game
 wait_for 10 gone "$OUTFIT" || fail "Start Game did not hide the new outfitting window"
 wait_for 10 shown "$VERSIONED" || fail "Start Game did not show the dungeon"
 dungeon=$(window_named "$VERSIONED")
@@ -125,8 +71,7 @@ modal_box() {
     return 1
 }
 has_other_window() { [ -n "$(other_windows)" ]; }
-xdotool windowactivate --sync "$title" >/dev/null 2>&1
-xdotool mousemove --window "$title" 15 8 click 1
+open_menu "$title"
 wait_for 5 has_other_window || fail "the File menu did not open"
 xdotool key Right
 sleep 0.3
