@@ -10,9 +10,9 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamed[] = {
-    {"Enter", kEnter},        {"Esc", kEscape},  {"Tab", kTab},
-    {"Shift+Tab", kShiftTab}, {"Space", kSpace}, {"Left", kLeft},
-    {"Right", kRight},        {"Up", kUp},       {"Down", kDown},
+    {"Enter", kEnter}, {"Esc", kEscape},   {"Tab", kTab},     {"Shift+Tab", kShiftTab},
+    {"Space", kSpace}, {"Left", kLeft},    {"Right", kRight}, {"Up", kUp},
+    {"Down", kDown},   {"Ctrl+Q", kCtrlQ},
 };
 
 }  // namespace

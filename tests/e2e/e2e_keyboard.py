@@ -7,7 +7,8 @@ hot spot. The fight's message line must announce each new text (a name or text c
 carrying it).
 
 usage: e2e_keyboard.py VANDROSK   (inside a display and a session bus; see e2e_keyboard.sh)
-Environment: E2E_SHOTS=DIR keeps screenshots of the focus mark there."""
+Environment: E2E_SHOTS=DIR keeps screenshots of the focus mark there; E2E_SEED=N the dice's seed
+(--seed; 7 by default)."""
 
 import os
 import subprocess
@@ -19,6 +20,7 @@ from gi.repository import GLib
 
 GAME = sys.argv[1]
 SHOTS = os.environ.get("E2E_SHOTS", "")
+SEED = os.environ.get("E2E_SEED", "7")
 INTERACTIVE = {"push button", "radio button", "check box", "toggle button", "menu item", "menu"}
 # The hidden hot spots, by window: their places in the client area, in pixels (255 twips
 # square). None of them may be shown to assistive technology.
@@ -209,7 +211,9 @@ def main():
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:text-changed", "object:state-changed:focused",
                                            "focus:", "window:")
-    game = subprocess.Popen([GAME], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Fixed dice: the same walk, fights and death on every run.
+    game = subprocess.Popen([GAME, "--seed", SEED], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     figures = {}
     try:
         if window("Vandrosk 1.31", 20) is None:
@@ -333,12 +337,15 @@ def main():
             fail("no fight was won")
         if not died:
             fail("no death and Continue after the won fight")
-        # The end: F10 on the dungeon is the quit label.
-        key("F10", wait=1.0)
+        # F10 on the dungeon changes nothing; Ctrl+Q is the quit label.
+        key("F10", wait=0.5)
+        if game.poll() is not None:
+            fail("F10 on the dungeon ended the game")
+        key("ctrl+q", wait=1.0)
         try:
             game.wait(10)
         except subprocess.TimeoutExpired:
-            fail("F10 on the dungeon did not end the game")
+            fail("Ctrl+Q on the dungeon did not end the game")
         # The fight's message line: each new text announced by a name change carrying it.
         # The fight's message line: each new text announced, by a text change whose inserted
         # text is the new message, and by a name change (the name read then is the new text).

@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "ui/accessible.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/client_surface.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/image_widget.h"
@@ -100,6 +101,8 @@ ScreenWindow::ScreenWindow(QtHost& host, Screen& screen)
     buildControls();
 
     mark_ = new FocusMark(surface_);
+    for (int i = 0; i < 4; ++i)
+        announcers_.push_back(new Announcer(this));
     applyWindow();
     for (Item& item : items_) {
         applyControl(item);
@@ -225,6 +228,9 @@ void ScreenWindow::applyWindow() {
     applying_ = true;
     const QString caption = QString::fromStdString(s.peekCaption());
     if (caption != windowTitle()) setWindowTitle(caption);
+    // Where the caption alone does not say what the window is ("Game over").
+    const QString named = QString::fromStdString(s.accessibleWindowName());
+    if (named != accessibleName()) setAccessibleName(named);
 
     const QSize size(std::max(0, px(s.peekClientWidth())),
                      std::max(0, px(s.peekClientHeight())) + menuHeight_);
@@ -245,6 +251,11 @@ void ScreenWindow::applyWindow() {
         move(target);
     }
     applying_ = false;
+}
+
+void ScreenWindow::announce(const QString& text) {
+    announcers_[nextAnnouncer_]->announce(text);
+    nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
 }
 
 void ScreenWindow::applyControls() {
@@ -275,6 +286,9 @@ void ScreenWindow::applyAccessibility() {
                     QAccessible::updateAccessibility(&said);
                 }
             }
+            const QString description = QString::fromStdString(a.description);
+            if (item.widget->accessibleDescription() != description)
+                item.widget->setAccessibleDescription(description);
         }
         if (exposed != item.exposed) {
             item.exposed = exposed;
@@ -530,6 +544,7 @@ int ScreenWindow::keyOf(const QKeyEvent* event) {
     }
     if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
         return functionKey(event->key() - Qt::Key_F1 + 1);
+    if (event->key() == Qt::Key_Q && (mods & Qt::ControlModifier)) return kCtrlQ;
     // Alt and the logo key make commands (access keys), not typed characters.
     if (mods & (Qt::AltModifier | Qt::MetaModifier)) return 0;
     if (!event->text().isEmpty()) return event->text().at(0).unicode();
@@ -543,7 +558,7 @@ void ScreenWindow::handleKey(QKeyEvent* event) {
         return;
     }
     Screen& screen = *screen_;
-    host_.keyPress(screen, key);
+    host_.keyPress(screen, key, event->isAutoRepeat());
     // F10 opens the menu bar of a window that has one (the title screen), after the runtime
     // has had the key: the menus are the keyboard's way to New Game and the rest.
     if (key == functionKey(10) && screen_ && menuBar_ && screen.visible() && screen.enabled() &&
@@ -590,6 +605,11 @@ void ScreenWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Hidden by the game (not minimised by the desktop): its pixels are drawn afresh on showing.
     if (!event->spontaneous()) dropHiddenBuffer(*this);
+    // Words already said stay said: shown again with the window, an announcer would be read
+    // once more.
+    if (!event->spontaneous())
+        for (Announcer* a : announcers_)
+            a->hide();
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {
