@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "session/script_driver.h"
 #include "shell/game.h"
-#include "tools/sim/script_driver.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
 #include "ui/web/web_host.h"

@@ -193,8 +193,8 @@ void FightScreen::load() {
     c.Timer3.setEnabled(true);
 
     // The weapon in hand: its frames, stance, hurt picture and factors.
-    if (const WeaponRow* weapon = weaponOf(s_.intSwords)) {
-        FrameSet& frames = game_.Form7.ui().*weapon->frames;
+    if (const Weapon* weapon = weaponOf(s_.intSwords)) {
+        FrameSet& frames = game_.Form7.ui().framesOf(*weapon);
         for (f_.intCount = 0; f_.intCount <= 4; ++f_.intCount)
             c.you[f_.intCount].setPicture(frames[f_.intCount].picture());
         c.standing.setPicture(frames[0].picture());

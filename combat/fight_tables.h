@@ -1,39 +1,18 @@
-// The fight's tables: the weapons' factors and frame sets, the monsters, and the hero's swing.
+// The fight's tables: the monsters, and the hero's swing. The weapons are the armoury's
+// (shell/armoury.h).
 #pragma once
 
 #include <array>
 
 #include "combat/fight_rules.h"
 #include "combat/fight_state.h"
-#include "combat/sprite_bank.h"
+#include "shell/armoury.h"
 #include "shell/roster.h"
 #include "ui/runtime.h"
 
 namespace vandrosk {
 
 struct FightControls;
-
-// ---- Weapons, by intSwords (1 to 6) ----------------------------------------------------------
-
-struct WeaponRow {
-    FrameSet SpriteBankControls::*frames;
-    float att;  // multiplies intAtt in the hit chance
-    float str;  // multiplies intStr in the damage
-};
-
-inline constexpr WeaponRow kWeapons[] = {
-    {&SpriteBankControls::sword1, 0.7f, 0.5f},    // the dagger
-    {&SpriteBankControls::sword2, 1.057f, 0.8f},  // Crystal Sword of Power
-    {&SpriteBankControls::sword3, 1.3f, 1.1f},    // Darkness Sword Of Glory
-    {&SpriteBankControls::sword4, 1.7f, 1.6f},    // Colossus Blade Of the Sun
-    {&SpriteBankControls::sword5, 2.3f, 2.2f},    // BloodHolder's Revenge
-    {&SpriteBankControls::range1, 2.1f, 2.7f},    // Crossbow of Power
-};
-
-inline const WeaponRow* weaponOf(Integer swords) {
-    if (swords < 1 || swords > 6) return nullptr;
-    return &kWeapons[swords - 1];
-}
 
 // ---- The opponents: what the fight does differently for each boss -----------------------------
 

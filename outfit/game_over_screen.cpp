@@ -113,6 +113,10 @@ void GameOverScreen::Timer2Tick() {
 // carried. The hit points are already full: the fight restored them before this screen opened.
 void GameOverScreen::Command1Click() {
     GameState& s = game_.state;
+    // No continue left: nothing at all happens, whatever the button's state. Timer1 disables the
+    // button only on its first tick, a millisecond after the screen opened, so Enter or a click
+    // can come first; the count never goes below 0, which would grant a fourth continue.
+    if (s.intContinues <= 0) return;
     DungeonScreen& dungeon = game_.Form1;
     game_.Form3.close();  // hidden, not closed, when the hero died
     s.intContinues = nearest(s.intContinues - 1.0);

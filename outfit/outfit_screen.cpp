@@ -3,6 +3,8 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "outfit/shop_tables.h"
@@ -28,6 +30,15 @@ constexpr Font kBigBold{12, true};
 std::string dollars(Integer cash) {
     std::string shown = "$";
     shown += text(cash);
+    return shown;
+}
+
+// A caption of a price by the piece: "Herbs ($50 each)".
+std::string each(const char* head, Integer price) {
+    std::string shown = head;
+    shown += "(";
+    shown += dollars(price);
+    shown += " each)";
     return shown;
 }
 
@@ -88,6 +99,10 @@ Props rightOfValue(Single top) {
     return line(1470, top, 1470, top + 345);
 }
 
+// The shop shows every weapon of the armoury: one picture and one option button each.
+static_assert(std::size(kWeapons) == std::tuple_size_v<decltype(OutfitControls::Option1)>,
+              "the outfitting screen has one option button per weapon");
+
 // The picture of weapon `i` (0 to 5): the five in the frame, the sixth in the panel.
 Props weaponImage(int i) {
     constexpr Single kLefts[] = {3000, 3840, 4680, 5520, 6360, 7920};
@@ -95,7 +110,7 @@ Props weaponImage(int i) {
             .top = 240,
             .width = 615,
             .height = 735,
-            .picture = {kShopWeapons[i].asset, 41, 49},
+            .picture = {kWeapons[i].shopArt, 41, 49},
             .stretch = true};
 }
 
@@ -106,7 +121,7 @@ Props weaponOption(int i) {
             .top = i == 5 ? Single{1200} : Single{1080},
             .width = i < 2 ? Single{735} : Single{855},
             .height = i == 5 ? Single{255} : Single{495},
-            .caption = kShopWeapons[i].caption,
+            .caption = dollars(kWeapons[i].price),
             .back = kTeal};
 }
 
@@ -141,7 +156,7 @@ OutfitControls::OutfitControls(Screen& s)
               .top = 240,
               .width = 1695,
               .height = 735,
-              .caption = "Stat Points: ($50 each)",
+              .caption = each("Stat Points: ", kStatPrice),
               .back = kPaleCyan,
               .font = kBigBold,
               .align = Align::Center}),
@@ -186,12 +201,12 @@ OutfitControls::OutfitControls(Screen& s)
       Line14(s, Kind::Line, "Line14", line(7200, 120, 7200, 1680)),
       Line15(s, Kind::Line, "Line15", line(7200, 1680, 2760, 1680)),
       Line16(s, Kind::Line, "Line16", line(2760, 1680, 2760, 120)),
-      Image5(s, Kind::Image, kShopWeapons[0].image, weaponImage(0)),
-      Image2(s, Kind::Image, kShopWeapons[1].image, weaponImage(1)),
-      sword1(s, Kind::Image, kShopWeapons[2].image, weaponImage(2)),
-      Image1(s, Kind::Image, kShopWeapons[3].image, weaponImage(3)),
-      Image6(s, Kind::Image, kShopWeapons[4].image, weaponImage(4)),
-      Image7(s, Kind::Image, kShopWeapons[5].image, weaponImage(5)),
+      Image5(s, Kind::Image, kWeapons[0].shopImage, weaponImage(0)),
+      Image2(s, Kind::Image, kWeapons[1].shopImage, weaponImage(1)),
+      sword1(s, Kind::Image, kWeapons[2].shopImage, weaponImage(2)),
+      Image1(s, Kind::Image, kWeapons[3].shopImage, weaponImage(3)),
+      Image6(s, Kind::Image, kWeapons[4].shopImage, weaponImage(4)),
+      Image7(s, Kind::Image, kWeapons[5].shopImage, weaponImage(5)),
       Option1{{
           {s, Kind::Option, "Option1", weaponOption(0), 0},
           {s, Kind::Option, "Option1", weaponOption(1), 1},
@@ -209,7 +224,7 @@ OutfitControls::OutfitControls(Screen& s)
                .top = 2040,
                .width = 2295,
                .height = 375,
-               .caption = "Herbs ($50 each)",
+               .caption = each("Herbs ", kHerbPrice),
                .back = kTeal,
                .font = kBigBold,
                .align = Align::Left}),
@@ -222,7 +237,7 @@ OutfitControls::OutfitControls(Screen& s)
                .top = 3600,
                .width = 2295,
                .height = 735,
-               .caption = "Kinga Potions   ($100 each)",
+               .caption = each("Kinga Potions   ", kKingaPrice),
                .back = kTeal,
                .font = kBigBold,
                .align = Align::Center}),
@@ -298,25 +313,15 @@ OutfitScreen::OutfitScreen(Game& game) : Form(game.runtime, "Form6", windowDesig
                  return std::string(c.caption() == "=>" ? "More weapons" : "Fewer weapons");
              }},
     };
-    // The weapons' names, as their descriptions give them.
-    static constexpr const char* kWeaponNames[] = {
-        "Dagger",
-        "Crystal Sword of Power",
-        "Darkness Sword Of Glory",
-        "Colossus Blade Of the Sun",
-        "BloodHolder's Revenge",
-        "Crossbow of Power",
-    };
-    static_assert(std::size(kWeaponNames) == kShopWeapons.size());
-    for (int i = 0; i < static_cast<int>(kShopWeapons.size()); ++i) {
-        const char* name = kWeaponNames[i];
+    for (int i = 0; i < kWeaponCount; ++i) {
+        const Weapon& weapon = kWeapons[i];
         rows.push_back({.control = "Option1",
                         .index = i,
-                        .description = kShopWeapons[static_cast<std::size_t>(i)].text,
-                        .compute = [name](const Control& c) {
-                            return std::string(name) + ", " + withoutAccessKey(c.caption());
+                        .description = weapon.text,
+                        .compute = [&weapon](const Control& c) {
+                            return std::string(weapon.name) + ", " + withoutAccessKey(c.caption());
                         }});
-        rows.push_back({.control = kShopWeapons[static_cast<std::size_t>(i)].image, .name = name});
+        rows.push_back({.control = weapon.shopImage, .name = weapon.name});
     }
     setAccessibleDesign(std::move(rows));
 }
@@ -349,8 +354,9 @@ void OutfitScreen::wire(OutfitControls& c) {
         control.onMouseMove = [this, text] { ui().description.setCaption(text); };
     };
     Control* weapons[] = {&c.Image5, &c.Image2, &c.sword1, &c.Image1, &c.Image6, &c.Image7};
-    for (std::size_t i = 0; i < kShopWeapons.size(); ++i)
-        describe(*weapons[i], kShopWeapons[i].text);
+    static_assert(std::extent_v<decltype(weapons)> == std::size(kWeapons));
+    for (std::size_t i = 0; i < std::size(weapons); ++i)
+        describe(*weapons[i], kWeapons[i].text);
     describe(c.Image3, kHerbText);
     describe(c.Image4, kKingaText);
     describe(c.Label3, kStrengthText);
@@ -454,6 +460,9 @@ void OutfitScreen::minuskingasClick() {
 
 // ---- The weapon --------------------------------------------------------------------------------
 
+// A choice buys the weapon and sells back the one before. So the keyboard's arrows only move
+// among the option buttons and Space chooses: an arrow that chose would buy every weapon it
+// passed, and a weapon dearer than the cash would leave the hero with none.
 void OutfitScreen::Option1Click() {
     OutfitControls& c = ui();
     Integer& cash = game_.state.intCash;
@@ -471,7 +480,7 @@ void OutfitScreen::Option1Click() {
         // The trade is reckoned in full before the cash takes it, so that a refund passing
         // $32767 on the way is not cut off when the new weapon's price brings it back under.
         double cashAfter = cash;
-        if (intBought >= 1 && intBought <= 6) {
+        if (isWeapon(intBought)) {
             // The previous weapon goes back at its full price.
             cashAfter += weaponPrice(intBought);
             intBought = 0;
@@ -482,8 +491,7 @@ void OutfitScreen::Option1Click() {
             // Trading down at the ceiling would lose the difference: the trade is refused and
             // the weapon paid for stays chosen.
             intBought = traded;
-            if (traded >= 1 && traded <= 6)
-                c.Option1[static_cast<std::size_t>(traded - 1)].setValue(true);
+            if (isWeapon(traded)) c.Option1[static_cast<std::size_t>(traded - 1)].setValue(true);
             return;
         }
         cash = nearest(cashAfter);
@@ -493,7 +501,7 @@ void OutfitScreen::Option1Click() {
         runtime().speech().announce(*this, "Not enough cash for that weapon");
         for (Control& option : c.Option1)
             option.setValue(false);
-        if (intBought >= 1 && intBought <= 6) {
+        if (isWeapon(intBought)) {
             cash = nearest(cash + static_cast<double>(weaponPrice(intBought)));
             intBought = 0;
         }

@@ -1,48 +1,12 @@
-// The outfitting screen's price list: the six weapons on sale, the stat, herb and potion prices
-// and floors, and the texts shown when the mouse rests on a picture or a stat label.
+// The outfitting screen's price list: the stat, herb and potion prices and floors, and the texts
+// shown when the mouse rests on a supply or a stat label. The weapons on sale are the armoury's
+// (shell/armoury.h).
 #pragma once
 
-#include <array>
-
+#include "shell/armoury.h"
 #include "ui/numbers.h"
 
 namespace vandrosk {
-
-// One weapon of the shop. Its weapon number (stored in intSwords) is its place in the table
-// plus 1, and its option button is Option1 at the same index.
-struct ShopWeapon {
-    ui::Integer price;
-    const char* caption;  // the option button's caption
-    const char* image;    // the picture control that shows it
-    const char* asset;    // its picture
-    const char* text;     // the description shown on hover
-};
-
-inline constexpr std::array<ShopWeapon, 6> kShopWeapons{{
-    {50, "$50", "Image5", "dagger",
-     "A simple, small dagger with no special powers and no great damage."},
-    {200, "$200", "Image2", "bluesword",
-     "Crystal Sword of Power: Its Sharp Blade gives powerful slices that can cut almost "
-     "anything.  It has no bonus on Attack, so when you fight a monster expect to have good "
-     "aim."},
-    {500, "$500", "sword1", "blacksword",
-     "Darkness Sword Of Glory: The Darkness Power withheld in this Sword gives the warrior great "
-     "power in getting the target and causing good damage on it."},
-    {1000, "$1000", "Image1", "yellowsword",
-     "Colossus Blade Of the Sun: The powerful light of the sun gives power to this blade, "
-     "causing incredible damage and great bonuses on hitting."},
-    {2000, "$2000", "Image6", "redblade",
-     "BloodHolder's Revenge: The legend says this sword belong to the Gods. The power of the "
-     "flesh makes this blade moves swiftly and cuts anything it sees without any trouble."},
-    {2700, "$2700", "Image7", "crossbow",
-     "Crossbow of Power - A special kind of Crossbow made with a completly new shotting system "
-     "that does great damage on the enemies."},
-}};
-
-// The price of weapon number `number` (1 to 6); 0 for any other number.
-constexpr ui::Integer weaponPrice(int number) {
-    return number >= 1 && number <= 6 ? kShopWeapons[number - 1].price : 0;
-}
 
 // Stat points, herbs and kinga potions.
 inline constexpr ui::Integer kStatPrice = 50;

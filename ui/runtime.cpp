@@ -299,9 +299,9 @@ void Runtime::moveFocus(Screen& s, bool forward) {
 
 void Runtime::moveInGroup(Screen& s, Control& from, bool forward) {
     // The arrows move the focus among the options of one group, round the group, without
-    // choosing: Space chooses. Each choice of a weapon buys it (and sells the one before), so
-    // an arrow that chose would buy every weapon it passed on its way, and a weapon dearer than
-    // the cash would leave the hero with none; the keyboard chooses only where the player says.
+    // choosing: Space chooses. A choice runs the option's click handler, which may do more than
+    // select it, so an arrow that chose would run it for every option it passed on its way; the
+    // keyboard chooses only where the player says.
     std::vector<Control*> group;
     for (Control* c : s.controls())
         if (sameGroup(*c, from) && canFocus(*c)) group.push_back(c);
@@ -341,9 +341,9 @@ bool Runtime::focusKey(Screen& s, int key) {
 
 bool Runtime::mouseMove(Control& c) {
     Screen& s = c.screen();
-    // The pointer cannot rest on what the window cuts off: with the outfitting screen's weapon
-    // panel closed, the crossbow's picture lies beyond the window's right edge, and no player
-    // can make its text show there. Hovers obey the same rule as clicks.
+    // The pointer cannot rest on what the window cuts off: a control beyond the window's edge
+    // (a narrowed window hides part of its surface) is out of any player's reach. Hovers obey
+    // the same rule as clicks.
     if (!screenTakesInput(s) || !c.visible() || !c.enabled() || !withinReach(c)) return false;
     auto handler = c.onMouseMove;
     if (handler) dispatch(handler);

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/sim/script_driver.h"
+#include "session/script_driver.h"
 
 namespace dungeon_testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "outfit/outfit_screen.h"
-#include "shell/game_session.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "shell/game_session.h"
+#include "session/game_session.h"
 #include "ui/qt/svg_cache.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/sim/script_driver.h"
+#include "session/script_driver.h"
 #include "ui/accessible.h"
 
 namespace {

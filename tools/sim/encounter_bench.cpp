@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dungeon/encounter_table.h"
-#include "shell/game_session.h"
+#include "session/game_session.h"
 #include "shell/roster.h"
 #include "shell/version.h"
 #include "tools/sim/cli.h"

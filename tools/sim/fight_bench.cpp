@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat/fight_tables.h"
-#include "shell/game_session.h"
+#include "session/game_session.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/player.h"
 

@@ -6,13 +6,13 @@
 #include <system_error>
 #include <vector>
 
+#include "session/script_driver.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/encounter_bench.h"
 #include "tools/sim/fight_bench.h"
 #include "tools/sim/monkey.h"
 #include "tools/sim/odds.h"
 #include "tools/sim/play_bot.h"
-#include "tools/sim/script_driver.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "combat/fight_tables.h"
 #include "outfit/shop_tables.h"
+#include "session/script_driver.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/play_bot.h"
-#include "tools/sim/script_driver.h"
 
 namespace vandrosk::sim {
 

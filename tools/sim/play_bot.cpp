@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "outfit/shop_tables.h"
+#include "session/script_driver.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/player.h"
-#include "tools/sim/script_driver.h"
 
 namespace vandrosk::sim {
 

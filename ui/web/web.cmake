@@ -2,7 +2,7 @@
 # static site around it in ${CMAKE_BINARY_DIR}/site: index.html, the page's script and style, the
 # module's .js and .wasm, the art and the fonts.
 add_executable(vandrosk-web app/web_main.cpp)
-target_link_libraries(vandrosk-web PRIVATE vandrosk_web_host vandrosk_sim_lib)
+target_link_libraries(vandrosk-web PRIVATE vandrosk_web_host vandrosk_session)
 # A message box waits for the player's answer while the page runs on: the module suspends the
 # game's call stack (asyncify) instead of blocking the browser.
 target_link_options(vandrosk-web PRIVATE

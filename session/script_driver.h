@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_session.h"
+#include "session/game_session.h"
 
 namespace vandrosk {
 

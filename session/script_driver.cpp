@@ -1,4 +1,4 @@
-#include "tools/sim/script_driver.h"
+#include "session/script_driver.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 // The script driver's commands, output and errors: an interface other tools rely on.
-#include "tools/sim/script_driver.h"
+#include "session/script_driver.h"
 #include "shell/version.h"
 
 #include <gtest/gtest.h>
