@@ -142,6 +142,8 @@ DungeonScreen::DungeonScreen(Game& game)
         {.control = "Label1", .name = "% (Ctrl+Q)"},
         {.control = "Image10", .name = "Status icon (F2 opens the status panel)"},
     });
+    // Its caption is the version alone, as the title screen's is.
+    setAccessibleWindowName("Dungeon");
 }
 
 void DungeonScreen::wire(DungeonControls& c) {

@@ -245,10 +245,10 @@ def main():
         print("focus after choosing:", focused_name(shop))
         key(*["Tab"] * 5)
         key("space", wait=1.0)
-        if window("Vandrosk 1.31") is None:
+        if window("Dungeon") is None:
             fail("no dungeon")
             return
-        figures["dungeon"] = dump("Vandrosk 1.31", "dungeon")
+        figures["dungeon"] = dump("Dungeon", "dungeon")
         won = died = used = False
         steps = 0
         while not (won and died) and steps < 800 and not failures:
@@ -309,7 +309,7 @@ def main():
                     return "again"
                 died = died or won
                 key("Return", wait=1.0)  # Continue
-                if game_over(0.5) is not None or window("Vandrosk 1.31", 3) is None:
+                if game_over(0.5) is not None or window("Dungeon", 3) is None:
                     fail("Continue did not bring the dungeon back; windows: "
                          f"{list(windows())}, the X focus on '{focused_window_name()}'")
                     shot("continue_failed")
