@@ -147,9 +147,9 @@ bool ScriptDriver::controlOf(const std::string& target, Screen*& screen, std::st
 bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& why) {
     auto dot = x.find('.');
     if (x == "speech") {
-        // What the game gathered for a screen reader since the last reading, as one utterance
-        // (empty when nothing new, or when it would repeat the last words said).
-        out = runtime_.speech().take(runtime_.now(), true).text;
+        // What the game told a screen reader since the last reading: its utterances joined by
+        // " | " (empty when nothing new, or when it would repeat the last words said).
+        out = runtime_.speech().takeAll(runtime_.now());
         return true;
     }
     if (dot == std::string::npos) {

@@ -119,6 +119,9 @@ Answer Runtime::messageBox(const std::string& text, const std::string& title, Bu
     if (ended_) throw EndRequest{};
     Answer answer = buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     ++boxesOpened_;
+    // What changed before the box is said before it.
+    speech_.watch(now());
+    speech_.cut();
     if (host_) {
         ++boxDepth_;
         try {

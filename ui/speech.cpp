@@ -74,9 +74,7 @@ void Speech::watch(std::int64_t now) {
     }
 }
 
-Utterance Speech::take(std::int64_t now, bool force) {
-    if (!pending()) return {};
-    if (!force && now - lastChange_ < kSettleMs) return {};
+Utterance Speech::compose() {
     Utterance u;
     auto say = [&u](const Part& p) {
         if (!u.screen) u.screen = p.screen;
@@ -90,10 +88,40 @@ Utterance Speech::take(std::int64_t now, bool force) {
         if (!p.lead) say(p);
     live_.clear();
     told_.clear();
+    return u;
+}
+
+Utterance Speech::said(Utterance u) {
     if (u.text.empty() || u.text == last_) return {};
     last_ = u.text;
     said_.push_back(u.text);
     return u;
+}
+
+void Speech::cut() {
+    if (!live_.empty() || !told_.empty()) ready_.push_back(compose());
+}
+
+Utterance Speech::take(std::int64_t now, bool force) {
+    if (!ready_.empty()) {
+        Utterance u = ready_.front();
+        ready_.erase(ready_.begin());
+        return said(std::move(u));
+    }
+    if (!pending()) return {};
+    if (!force && now - lastChange_ < kSettleMs) return {};
+    return said(compose());
+}
+
+std::string Speech::takeAll(std::int64_t now) {
+    std::string all;
+    while (pending()) {
+        const Utterance u = take(now, true);
+        if (u.text.empty()) continue;
+        if (!all.empty()) all += " | ";
+        all += u.text;
+    }
+    return all;
 }
 
 }  // namespace ui

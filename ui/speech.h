@@ -40,10 +40,15 @@ class Speech {
     // Looks for live captions whose words changed since they were last heard (the runtime
     // calls this after every pump).
     void watch(std::int64_t now);
-    bool pending() const { return !live_.empty() || !told_.empty(); }
+    bool pending() const { return !live_.empty() || !told_.empty() || !ready_.empty(); }
+    // Closes what was gathered into an utterance of its own, said before anything that comes
+    // after (a message box opens: the blow that killed the hero is said before the box).
+    void cut();
     // The utterance due by `now`: what was gathered, once nothing new came for kSettleMs (at
     // once with `force`). Empty when nothing is due, or when it would repeat the last one.
     Utterance take(std::int64_t now, bool force = false);
+    // Every utterance due by `now`, settled or not, joined by " | " (the script driver reads it).
+    std::string takeAll(std::int64_t now);
     // Everything said so far, in order (tests and the script driver read it).
     const std::vector<std::string>& said() const { return said_; }
 
@@ -55,12 +60,15 @@ class Speech {
         bool lead = false;
     };
     void add(Part part, std::int64_t now);
+    Utterance compose();
+    Utterance said(Utterance u);
 
     Runtime& runtime_;
     bool enabled_ = false;
     std::map<std::string, std::string> heard_;  // live control -> words last heard
     std::vector<Part> live_;
     std::vector<Part> told_;
+    std::vector<Utterance> ready_;  // cut, in order
     std::int64_t lastChange_ = 0;
     std::string last_;
     std::vector<std::string> said_;

@@ -354,8 +354,8 @@ Answer QtHost::messageBox(const std::string& text, const std::string& title, But
     const Answer none = buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     if (finished_) return none;
     sync();
-    // What changed before the box (the blow that killed the hero) is said before the box is.
-    runtime_.speech().watch(runtime_.now());
+    // What changed before the box (the blow that killed the hero) is said before the box is
+    // (the runtime cut it off as an utterance of its own).
     speak(true);
     MessageBox box(text, title, buttons);
     boxes_.emplace_back(&box);
