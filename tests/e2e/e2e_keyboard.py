@@ -186,6 +186,23 @@ def game_over(seconds=0.1):
         pump(0.05)
 
 
+def turn_over(since, seconds=3.5):
+    """Waits for the end of a fight turn: the monster's answer on the message line, the kill's
+    Close Window, or a box; at most `seconds`."""
+    end = time.time() + seconds
+    while time.time() < end:
+        pump(0.05)
+        for t, typ, role, name, data in events:
+            said = data or name
+            if t >= since and role == "label" and (
+                    "hits you" in said or "missed!!!" in said or "kill" in said):
+                pump(0.4)  # the flinch, and the buttons back
+                return
+        if message_box() is not None:
+            return
+    return
+
+
 def herbs():
     nodes = []
     walk(window("Status"), 1, nodes)
@@ -277,7 +294,8 @@ def main():
                 fight_keys += 1
                 if "turn" not in figures:
                     figures["turn"] = time.time()
-                key("space", wait=3.3)  # the swing and the monster's answer
+                key("space", wait=0.05)
+                turn_over(time.time() - 0.05)  # the swing and the monster's answer
                 if message_box() is not None:
                     break
                 f = window("Fighting Screen", 0.2)

@@ -4,7 +4,7 @@
 Starts the AT-SPI bus and Orca (speech off, every line it would say logged), then the game with
 fixed dice (--seed), and plays: one more hit point on the outfitting screen, a weapon, the
 dungeon until a monster steps out, a fight won by Attack, the next fight lost by Skip Turn, the
-death box, the game-over screen. Fails unless Orca said, in this order: the purchase with the new
+death box, the game-over screen and its countdown's first second, Esc. Fails unless Orca said, in this order: the purchase with the new
 count and the cash, the notice's monster, one fight turn (the message line and both hit points),
 the kill with its reward, and the game-over screen. Prints what Orca said and how long after each
 key press it said it.
@@ -204,11 +204,15 @@ def play():
         if over < 0:
             fail("the game-over screen was not said")
             return
-        # The countdown to ten, five and the last seconds, then the game ends by itself.
-        end = heard(r"Seconds left: 1\b", over, 12)
-        game.wait(15)
-        if end < 0:
-            fail("the last seconds of the countdown were not said")
+        # The countdown is said from its first second on (every second of it: script.safer_keys
+        # checks the words on virtual time); Esc is Quit Game.
+        if heard(r"Seconds left: 9\b", over, 3) < 0:
+            fail("the countdown was not said")
+        key("Escape", 0.1)
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            fail("Esc on the game-over screen did not end the game")
         order = [("purchase", first), ("notice", notice), ("fight turn", turn),
                  ("kill", kill), ("game over", over)]
         print("in order:", order)
