@@ -2,51 +2,23 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "shell/version.h"
+#include "ui/qt/first_paint_stamp.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/quit_signals.h"
 #include "ui/qt/recorder.h"
 #include "ui/qt/svg_cache.h"
 #include "ui/random.h"
-#include "ui/runtime.h"
 
 namespace {
-
-// For the start-up benchmark only (bench/run_all.sh sets VANDROSK_BENCH_FIRST_PAINT): prints the
-// wall-clock time of the first paint of a window, so the script can measure exec to first paint,
-// and the processor time the program had used by then (which a busy machine does not inflate).
-class FirstPaintStamp : public QObject {
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window()->isVisible()) {
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                    .count();
-                timespec cpu{};
-                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-                std::fprintf(stderr, "first-paint %lld %lld\n", static_cast<long long>(ns),
-                             static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
-                std::fflush(stderr);
-                qApp->removeEventFilter(this);
-            }
-        }
-        return false;
-    }
-};
 
 // The game's name and version as the desktop and the command line show them.
 void describeApplication() {
@@ -134,8 +106,7 @@ int main(int argc, char* argv[]) {
     // After Qt took its own options (-platform, -style) out of the arguments.
     const Options options = parseCommandLine(app);
     const QString& recordFile = options.recordFile;
-    FirstPaintStamp stamp;
-    if (!qEnvironmentVariableIsEmpty("VANDROSK_BENCH_FIRST_PAINT")) app.installEventFilter(&stamp);
+    ui::FirstPaintStamp stamp(app);
     ui::loadGameFonts();
     QApplication::setWindowIcon(ui::SvgCache::instance().icon("icon"));
 
@@ -155,8 +126,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<ui::RecordedRandom> recorded;
     if (recorder) recorded = std::make_unique<ui::RecordedRandom>(dice, *recorder);
     ui::Random& random = recorded ? static_cast<ui::Random&>(*recorded) : dice;
-    ui::Runtime runtime(random);
-    ui::QtHost host(runtime);
+    vandrosk::Session<ui::QtHost, ui::Random&> session(random);
+    ui::Runtime& runtime = session.runtime;
+    ui::QtHost& host = session.host;
     if (recorder) {
         recorder->attach(runtime);
         host.setObserver(recorder.get());
@@ -168,8 +140,7 @@ int main(int argc, char* argv[]) {
             if (recorder) recorder->endedBySignal(number);
         });
     });
-    vandrosk::Game game(runtime);
-    game.start();
+    session.game.start();
     host.sync();
     if (runtime.ended()) {
         if (recorder) recorder->finish();

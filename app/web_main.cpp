@@ -1,18 +1,19 @@
 // Vandrosk in a web page: the game on the web host, and the script driver on a headless runtime
-// of its own, both called from the page (ui/web/page/vandrosk.js).
+// of its own, both called from the page (ui/web/page/page.js).
 #include <emscripten/emscripten.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "session/game_session.h"
 #include "session/script_driver.h"
-#include "shell/game.h"
+#include "shell/keyboard_ways.h"
 #include "ui/random.h"
-#include "ui/runtime.h"
 #include "ui/web/web_host.h"
 
-// The page's side of the host, in JavaScript (window.vandroskPage, set up by vandrosk.js).
+// The page's side of the host, in JavaScript (window.vandroskPage, set up by page.js).
 EM_JS(void, pageApply, (const char* changes), { vandroskPage.apply(UTF8ToString(changes)); });
 EM_JS(void, pageSchedule, (double ms), { vandroskPage.schedule(ms); });
 EM_JS(void, pageOpenBox, (int id, const char* text, const char* title, int yesNo),
@@ -51,15 +52,26 @@ class BrowserPage : public ui::Page {
     double clock() override { return pageClock(); }
 };
 
-struct Session {
-    ui::ClockRandom random;
-    ui::Runtime runtime{random};
-    BrowserPage page;
-    ui::WebHost host{runtime, page};
-    vandrosk::Game game{runtime};
+// The real game's clock generator, or, for a page opened with a seed (the browser tests), the
+// seeded one: the same seed deals the same dungeon.
+struct PageRandom : ui::Random {
+    ui::ClockRandom clock;
+    ui::SeededRandom seeded;
+    bool useSeed = false;
+    double next() override { return useSeed ? seeded.next() : clock.next(); }
+    void reseed() override { useSeed ? seeded.reseed() : clock.reseed(); }
 };
 
-Session* session = nullptr;
+// The game in the page: random numbers from the clock (or a seed), and the session on the web
+// host.
+struct WebGame {
+    PageRandom random;
+    BrowserPage page;
+    vandrosk::Session<ui::WebHost, ui::Random&> session{random, page};
+};
+
+WebGame* web = nullptr;
+std::string keyTable;
 
 struct ScriptRun {
     std::string out, err;
@@ -70,49 +82,68 @@ struct ScriptRun {
 
 extern "C" {
 
-// The game: the title screen appears.
-EMSCRIPTEN_KEEPALIVE void webStart() {
-    if (session) return;
-    session = new Session;
-    session->game.start();
-    session->host.sync();
-    session->host.pump();
+// The game: the title screen appears. A seed of 0 or less: the real game's clock generator.
+EMSCRIPTEN_KEEPALIVE void webStart(double seed) {
+    if (web) return;
+    web = new WebGame;
+    if (seed > 0) {
+        web->random.useSeed = true;
+        web->random.seeded.seed(static_cast<std::uint64_t>(seed));
+    }
+    web->session.game.start();
+    web->session.host.sync();
+    web->session.host.pump();
 }
 
 EMSCRIPTEN_KEEPALIVE void webPump() {
-    if (session) session->host.pump();
+    if (web) web->session.host.pump();
 }
 
 EMSCRIPTEN_KEEPALIVE void webClick(int screen, unsigned opening, int control) {
-    if (session) session->host.click(screen, opening, control);
+    if (web) web->session.host.click(screen, opening, control);
 }
 
 EMSCRIPTEN_KEEPALIVE void webHover(int screen, unsigned opening, int control) {
-    if (session) session->host.mouseMove(screen, opening, control);
+    if (web) web->session.host.mouseMove(screen, opening, control);
 }
 
 EMSCRIPTEN_KEEPALIVE void webHoverScreen(int screen) {
-    if (session) session->host.mouseMove(screen);
+    if (web) web->session.host.mouseMove(screen);
 }
 
 EMSCRIPTEN_KEEPALIVE void webKey(int screen, int ch) {
-    if (session) session->host.keyPress(screen, ch);
+    if (web) web->session.host.keyPress(screen, ch);
+}
+
+EMSCRIPTEN_KEEPALIVE void webAccessKey(int screen, int letter) {
+    if (web) web->session.host.accessKey(screen, letter);
+}
+
+// The keys the page reads: the hosts' table and the game's (ui/keys.cpp, shell/keyboard_ways.h).
+EMSCRIPTEN_KEEPALIVE const char* webKeyTable() {
+    if (keyTable.empty()) {
+        std::vector<ui::WebHost::GameKey> game;
+        for (const vandrosk::GameKey& k : vandrosk::kGameKeys)
+            game.push_back({std::string(k.meaning), k.code});
+        keyTable = ui::WebHost::keyTableJson(game, std::string(vandrosk::kWalkScreen));
+    }
+    return keyTable.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void webClose(int screen) {
-    if (session) session->host.closeRequested(screen);
+    if (web) web->session.host.closeRequested(screen);
 }
 
 EMSCRIPTEN_KEEPALIVE void webMoved(int screen, int left, int top) {
-    if (session) session->host.moved(screen, left, top);
+    if (web) web->session.host.moved(screen, left, top);
 }
 
 EMSCRIPTEN_KEEPALIVE void webResized(int screen, int width, int height) {
-    if (session) session->host.resized(screen, width, height);
+    if (web) web->session.host.resized(screen, width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE double webPumps() {
-    return session ? static_cast<double>(session->host.pumps()) : 0;
+    return web ? static_cast<double>(web->session.host.pumps()) : 0;
 }
 
 // The script driver, as `vandrosk-sim script` runs it, on a game of its own: the standard output,

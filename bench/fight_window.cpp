@@ -7,50 +7,27 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <string>
 
+#include "bench/proc_self.h"
 #include "combat/fight_screen.h"
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "shell/version.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
 
-namespace {
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// A line of /proc/self/status, as a number (kB for memory lines).
-long status(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string name;
-    long value = 0;
-    while (in >> name) {
-        if (name == key) {
-            in >> value;
-            return value;
-        }
-        in.ignore(4096, '\n');
-    }
-    return -1;
-}
-
-}  // namespace
+using bench::cpuSeconds;
+using bench::procStatus;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::loadGameFonts();
     ui::ClockRandom random;
-    ui::Runtime runtime(random);
-    ui::QtHost host(runtime);
-    vandrosk::Game game(runtime);
+    vandrosk::Session<ui::QtHost, ui::Random&> session(random);
+    ui::Runtime& runtime = session.runtime;
+    ui::QtHost& host = session.host;
+    vandrosk::Game& game = session.game;
     vandrosk::GameState& s = game.state;
 
     // The hero of a new game with the Darkness Sword, at the door of level 2: Captain Chaos. He
@@ -80,7 +57,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, [&] { host.click(c.skip); });
     QTimer::singleShot(1000, [&] {
         cpu0 = cpuSeconds();
-        switches0 = status("voluntary_ctxt_switches:");
+        switches0 = procStatus("voluntary_ctxt_switches:");
         wall0 = std::chrono::steady_clock::now();
     });
     QTimer::singleShot(1000 + seconds * 1000, [&] {
@@ -88,7 +65,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
         std::printf("boss fight, nobody acting: %.2f %% of one core, %.1f wake-ups a second\n",
                     100.0 * (cpuSeconds() - cpu0) / wall,
-                    (status("voluntary_ctxt_switches:") - switches0) / wall);
+                    (procStatus("voluntary_ctxt_switches:") - switches0) / wall);
         std::fflush(stdout);
         // Now the hero fights on to the end: attack whenever neither fighter is busy.
         runtime.dispatch([&] { s.intMyCur = s.intMyMax = 15; });
@@ -103,7 +80,7 @@ int main(int argc, char** argv) {
             if (game.Form8.visible() || (game.Form3.peek() && c.Command1.visible())) {
                 std::printf("fight over (%s); peak RSS after it: %.1f MB\n",
                             game.Form8.visible() ? "the hero died" : "Captain Chaos died",
-                            status("VmHWM:") / 1024.0);
+                            procStatus("VmHWM:") / 1024.0);
                 std::fflush(stdout);
                 app.quit();
                 return;

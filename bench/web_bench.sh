@@ -26,9 +26,9 @@ echo "== the page in headless chromium"
 (cd tests/web && [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error)
 (cd tests/web && node ../../bench/web/page_bench.js "../../$site" 10)
 
-echo "== whole fights per second: vandrosk-sim fights 200 1"
-native_rate=$("$native/vandrosk-sim" fights 200 1 | sed -n 's/^speed: \([0-9]*\) fights.*/\1/p')
-web_rate=$(node --no-experimental-fetch "$web/vandrosk-sim.js" fights 200 1 |
+echo "== whole fights per second: vandrosk-sim fights -n 200 --seed 1"
+native_rate=$("$native/vandrosk-sim" fights -n 200 --seed 1 | sed -n 's/^speed: \([0-9]*\) fights.*/\1/p')
+web_rate=$(node --no-experimental-fetch "$web/vandrosk-sim.js" fights -n 200 --seed 1 |
     sed -n 's/^speed: \([0-9]*\) fights.*/\1/p')
 echo "native: $native_rate fights/s, WebAssembly under node: $web_rate fights/s," \
      "ratio $(awk -v w="$web_rate" -v n="$native_rate" 'BEGIN { printf "%.2f", w / n }')"

@@ -32,7 +32,8 @@
 #include <sstream>
 #include <string>
 
-#include "shell/game.h"
+#include "bench/proc_self.h"
+#include "session/game_session.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/svg_cache.h"
@@ -59,20 +60,6 @@ class GivenRandom : public ui::Random {
     std::deque<double> queue_;
     ui::SeededRandom rest_{17};
 };
-
-long status(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string name;
-    long value = 0;
-    while (in >> name) {
-        if (name == key) {
-            in >> value;
-            return value;
-        }
-        in.ignore(4096, '\n');
-    }
-    return -1;
-}
 
 // Runs the event loop until `done` holds; gives up on the whole run after `seconds`.
 void until(const std::function<bool()>& done, const char* what, int seconds = 60) {
@@ -147,7 +134,8 @@ void point(const char* name) {
         std::ifstream map("/proc/self/smaps");
         std::ofstream(shots.toStdString() + '/' + name + ".smaps") << map.rdbuf();
     }
-    std::printf("point %s %ld %ld\n", name, status("VmHWM:"), status("VmRSS:"));
+    std::printf("point %s %ld %ld\n", name, bench::procStatus("VmHWM:"),
+                bench::procStatus("VmRSS:"));
     holds(name);
     std::fflush(stdout);
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -165,9 +153,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::SvgCache::instance().icon("icon"));
 
     GivenRandom random;
-    ui::Runtime runtime(random);
-    ui::QtHost host(runtime);
-    vandrosk::Game game(runtime);
+    vandrosk::Session<ui::QtHost, GivenRandom&> session(random);
+    ui::QtHost& host = session.host;
+    vandrosk::Game& game = session.game;
     vandrosk::GameState& s = game.state;
 
     // The player reads each message box ("O well, you died...") and closes it.

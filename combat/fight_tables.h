@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "combat/fight_rules.h"
 #include "combat/fight_state.h"
@@ -55,6 +56,7 @@ struct BossRow {
     ui::Single raise;               // the fight shows the boss this much higher
     bool ownsIntBoss;               // the set-up writes intBoss (the Hydra's comes with its notice)
     Integer opensLevel;             // the level its kill opens (0: the dungeon stays as it is)
+    Integer door;  // the level whose door calls it: the digit the door shows (0 for none)
 };
 
 inline constexpr BossRow kBosses[] = {
@@ -70,7 +72,8 @@ inline constexpr BossRow kBosses[] = {
      .idle = {},
      .raise = 0,
      .ownsIntBoss = false,
-     .opensLevel = 0},
+     .opensLevel = 0,
+     .door = 0},
     // The Hydra sways its heads once.
     {.boss = 1,
      .title = "Hydra",
@@ -84,7 +87,8 @@ inline constexpr BossRow kBosses[] = {
      .idle = {{{"hydra", 1, 0, false}, {"hydra2", 0, 0, true}, {}}},
      .raise = 330,
      .ownsIntBoss = false,
-     .opensLevel = 2},
+     .opensLevel = 2,
+     .door = 1},
     // Captain Chaos runs through his three frames at 330 ms, and is back at 700 ms at the end.
     {.boss = 2,
      .title = "Cpt. Chaos",
@@ -98,7 +102,8 @@ inline constexpr BossRow kBosses[] = {
      .idle = {{{"chaos1", 1, 0, false}, {"chaos2", 2, 0, false}, {"chaos3", 0, 700, true}}},
      .raise = 0,
      .ownsIntBoss = true,
-     .opensLevel = 0},
+     .opensLevel = 0,
+     .door = 2},
 };
 
 // The index of the row of a value of intBoss, or -1. The compile-time checks below go by the
@@ -115,6 +120,24 @@ constexpr const BossRow* bossOf(Integer boss) {
     const int i = bossIndex(boss);
     return i < 0 ? nullptr : &kBosses[std::size_t(i)];
 }
+
+// The boss that the door calls while it shows this digit, or null.
+inline const BossRow* bossAtDoor(std::string_view digit) {
+    for (const BossRow& row : kBosses)
+        if (row.door != 0 && digit == ui::text(row.door)) return &row;
+    return nullptr;
+}
+
+// Every boss has its own door, and an ordinary monster none.
+constexpr bool doorsDistinct() {
+    for (std::size_t i = 0; i < std::size(kBosses); ++i) {
+        if ((kBosses[i].boss == 0) != (kBosses[i].door == 0)) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kBosses[i].door != 0 && kBosses[j].door == kBosses[i].door) return false;
+    }
+    return true;
+}
+static_assert(doorsDistinct(), "two bosses share a door, or a boss has none");
 
 // Whether a value of intBoss has an idle cycle.
 constexpr bool idles(Integer boss) {

@@ -42,7 +42,6 @@ void FightScreen::Timer2Tick() {
     f_.intRoll = hitRoll(rt.rnd());
     if (hits(f_.intRoll, f_.intChance)) {
         f_.intDamage = blow(kHeroDamage, double(s_.intStr) * f_.intWeaponStr, rt.rnd());
-        const std::string n = text(f_.intDamage);
         if (const BossRow* boss = bossOf(s_.intBoss))
             c.message.setCaption(std::string(boss->title) + " takes " + text(f_.intDamage) +
                                  " of damage!!");

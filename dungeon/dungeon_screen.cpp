@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/fight_tables.h"
 #include "dungeon/encounter_table.h"
 #include "shell/game.h"
 #include "shell/keyboard_ways.h"
@@ -61,10 +62,12 @@ struct Facing {
 };
 
 constexpr Facing kFacings[] = {
-    {'s', "Front", &DungeonControls::Image1, &DungeonControls::Image2, 0, kStep, Wall::Bottom},
-    {'w', "Back", &DungeonControls::Image3, &DungeonControls::Image4, 0, -kStep, Wall::Top},
-    {'a', "Left", &DungeonControls::Image5, &DungeonControls::Image6, -kStep, 0, Wall::Left},
-    {'d', "Right", &DungeonControls::Image7, &DungeonControls::Image8, kStep, 0, Wall::Right},
+    {kWalkDown, "Front", &DungeonControls::Image1, &DungeonControls::Image2, 0, kStep,
+     Wall::Bottom},
+    {kWalkUp, "Back", &DungeonControls::Image3, &DungeonControls::Image4, 0, -kStep, Wall::Top},
+    {kWalkLeft, "Left", &DungeonControls::Image5, &DungeonControls::Image6, -kStep, 0, Wall::Left},
+    {kWalkRight, "Right", &DungeonControls::Image7, &DungeonControls::Image8, kStep, 0,
+     Wall::Right},
 };
 
 const Facing* facingOfKey(int ch) {
@@ -202,14 +205,6 @@ void DungeonScreen::bossKilled(Integer opensLevel) {
     if (opensLevel != 0) ui().doorlabel.setCaption(text(opensLevel));
 }
 
-void DungeonScreen::hydraKilled() {
-    bossKilled(2);
-}
-
-void DungeonScreen::chaosKilled() {
-    bossKilled(0);
-}
-
 void DungeonScreen::keyPress(int ch) {
     if (ch == kStatusKey || ch == kQuitKey) return keyboardWay(ch);
     if (ch == kWhereKey) return sayWhere();
@@ -342,11 +337,9 @@ void DungeonScreen::Timer5Tick() {
     GameState& s = game_.state;
     DungeonControls& c = ui();
     const Single d = single(std::fabs(c.door.left() + c.door.width() / 2.0 - s.IntX));
+    // At the door, the digit it shows calls its boss: the pending boss flag is the boss kind.
     if (d <= kDoorReach && s.IntY <= 0) {
-        if (c.doorlabel.caption() == "1")
-            s.intPartFighter = 1;
-        else if (c.doorlabel.caption() == "2")
-            s.intPartFighter = 2;
+        if (const BossRow* boss = bossAtDoor(c.doorlabel.caption())) s.intPartFighter = boss->boss;
     }
 }
 

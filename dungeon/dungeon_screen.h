@@ -61,8 +61,6 @@ class DungeonScreen : public ui::Form<DungeonControls>, public DungeonValues {
     // boss kill sets the roll range to level 2's, puts the hero back at the start point and
     // clears the pending boss and the encounter.
     void bossKilled(ui::Integer opensLevel);
-    void hydraKilled();  // bossKilled(2)
-    void chaosKilled();  // bossKilled(0)
 
   protected:
     void wire(DungeonControls& c) override;

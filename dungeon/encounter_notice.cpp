@@ -1,7 +1,6 @@
 #include "dungeon/encounter_notice.h"
 
-#include <string_view>
-#include <utility>
+#include <string>
 
 #include "shell/game.h"
 #include "ui/stores.h"
@@ -56,22 +55,7 @@ EncounterNotice::EncounterNotice(Game& game)
         {.control = "monsterpic",
          .compute =
              [](const Control& c) {
-                 static constexpr std::pair<std::string_view, const char*> kShown[] = {
-                     {"lizard1", "A green lizard"},
-                     {"darklizard", "A dark lizard"},
-                     {"eagle1", "A demon eagle"},
-                     {"grayeagle", "A gray demon eagle"},
-                     {"slug", "A giant slug"},
-                     {"lizard2", "A poisoned lizard"},
-                     {"infestedbeast", "An infested beast"},
-                     {"hydra", "The Hydra"},
-                     {"chaos", "Captain Chaos"},
-                     {"cash", "Cash"},
-                     {"herb", "A herb"}};
-                 const std::string origin = c.picture() ? c.picture()->origin : std::string();
-                 for (const auto& [store, name] : kShown)
-                     if (origin == store) return std::string(name);
-                 return std::string("Nothing");
+                 return noticePictureName(c.picture() ? c.picture()->origin : std::string());
              }},
     });
 }
@@ -99,7 +83,7 @@ void EncounterNotice::Timer1Tick() {
         game_.Form3.show();
     }
     // The notice is closed, but the boss it announced still reaches the fight screen.
-    if (s.intBossOr == 1 || s.intBossOr == 2) {
+    if (bossOfFlag(s.intBossOr)) {
         s.intBoss = s.intBossOr;
         s.intBossOr = 0;
     }

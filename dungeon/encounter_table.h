@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "shell/roster.h"
 #include "ui/numbers.h"
@@ -32,8 +34,8 @@ struct NoticeText {
 // The encounter numbers that make the find roll.
 inline constexpr std::array<ui::Integer, 7> kFindNumbers = {23, 62, 76, 77, 89, 100, 177};
 
-inline constexpr StoreArt kCashArt{"cash", {"cash", 64, 64}};
-inline constexpr StoreArt kHerbArt{"herb", {"herb", 64, 64}};
+inline constexpr StoreArt kCashArt{"cash", {"cash", 64, 64}, "Cash"};
+inline constexpr StoreArt kHerbArt{"herb", {"herb", 64, 64}, "A herb"};
 
 // A find: the find rolls that bring it, its notice, and what it adds to the cash and herbs.
 struct FindRow {
@@ -137,5 +139,23 @@ constexpr auto noticeStores() {
     return list;
 }
 inline constexpr auto kNoticeStores = noticeStores();
+
+// What a screen reader says of the notice's picture, by the store it came from: the monster by
+// its name in the roster, or the find; "Nothing" when no picture shows.
+inline std::string noticePictureName(std::string_view store) {
+    for (const MonsterKind& kind : kRoster)
+        if (store == kind.noticeArt.store) return spokenName(kind);
+    for (const FindRow& row : kFindRows)
+        if (store == row.notice.art.store) return row.notice.art.spoken;
+    return "Nothing";
+}
+
+// Every find's picture has words for a screen reader.
+constexpr bool findsSpoken() {
+    for (const FindRow& row : kFindRows)
+        if (!row.notice.art.spoken) return false;
+    return true;
+}
+static_assert(findsSpoken(), "a find's picture has nothing for a screen reader to say");
 
 }  // namespace vandrosk

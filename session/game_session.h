@@ -1,8 +1,11 @@
-// One game on the headless host: its random source, runtime, host and game, built the same way
-// for the script driver, every mode of the simulator, the benchmarks and the tests.
+// One game: its random source, runtime, host and the game itself, built in that order and the
+// same way for every front end: the real window (the Qt host), the web page (the web host), and
+// the script driver, every mode of the simulator, the benchmarks and the tests (the headless
+// host).
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "shell/game.h"
 #include "ui/headless/headless_host.h"
@@ -11,19 +14,32 @@
 
 namespace vandrosk {
 
-class GameSession {
+// `Host` is the host the runtime talks to (ui::HeadlessHost, ui::QtHost, ui::WebHost).
+// `RandomSource` is the random source the session owns, built from the constructor's first
+// argument (a seed); or a reference to one kept elsewhere (`ui::Random&`), for a source built
+// before the game (the game's window reading the clock, through the recorder when it records).
+template <class Host, class RandomSource = ui::ScriptedRandom>
+class Session {
   public:
-    // The random source draws queued values first, then from the seeded generator: with an
-    // empty queue the same seed plays the same game.
-    explicit GameSession(std::uint64_t seed = 0)
-        : random(seed), runtime(random), host(runtime), game(runtime) {}
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
+    // `randomArg` builds the random source; `hostArgs` follow the runtime into the host (the web
+    // host's page).
+    template <class RandomArg, class... HostArgs>
+    explicit Session(RandomArg&& randomArg, HostArgs&... hostArgs)
+        : random(std::forward<RandomArg>(randomArg)),
+          runtime(random),
+          host(runtime, hostArgs...),
+          game(runtime) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-    ui::ScriptedRandom random;
+    RandomSource random;
     ui::Runtime runtime;
-    ui::HeadlessHost host;
+    Host host;
     Game game;
 };
+
+// The game on virtual time. The random source draws queued values first, then from the seeded
+// generator: with an empty queue the same seed plays the same game.
+using GameSession = Session<ui::HeadlessHost, ui::ScriptedRandom>;
 
 }  // namespace vandrosk

@@ -19,6 +19,7 @@ class ScriptDriver {
     // Runs one line (numbered for messages). Returns -1 to go on, or the exit status.
     int line(const std::string& text, int number);
 
+    // The game the script plays; the simulated player plays it by its own hands.
     GameSession& session() { return session_; }
     Game& game() { return game_; }
     ui::HeadlessHost& host() { return host_; }
@@ -47,7 +48,7 @@ class ScriptDriver {
 
     std::ostream& out_;
     std::ostream& err_;
-    GameSession session_;
+    GameSession session_{0};
     ui::ScriptedRandom& random_{session_.random};
     ui::Runtime& runtime_{session_.runtime};
     ui::HeadlessHost& host_{session_.host};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "ui/numbers.h"
@@ -22,9 +23,11 @@ enum class FlinchExtra {
 };
 
 // A picture store: its name (what `Form3.enemypic.picture` prints) and the picture it holds.
+// What a screen reader says of a find's picture goes with it; a monster's is its name.
 struct StoreArt {
     const char* store;
     ui::PictureDesign picture;
+    const char* spoken = nullptr;
 };
 
 // A kind on a level it lives on: its starting hit points (Rnd x span + base, rounded; without a
@@ -38,7 +41,8 @@ struct MonsterLevel {
 
 struct MonsterKind {
     std::array<ui::Integer, 3> numbers;  // encounter numbers of the kind (0 fills the group)
-    const char* name;                    // as the tools name it
+    const char* name;     // the game's name of it, as a screen reader and the tools give it
+    const char* article;  // how a screen reader brings it in: "A", "An", "The", or "" for none
     const char* family;  // the kinds that share the numbers, one per level, as the tools count them
     const char* notice;  // the encounter notice's text
     StoreArt noticeArt;  // the notice's picture store
@@ -54,6 +58,7 @@ struct MonsterKind {
 inline constexpr MonsterKind kRoster[] = {
     {.numbers = {3, 15, 25},
      .name = "green lizard",
+     .article = "A",
      .family = "lizard kind",
      .notice = "You were attacked by a green lizard!!",
      .noticeArt = {"lizard1", {"lizard1", 80, 80}},
@@ -67,6 +72,7 @@ inline constexpr MonsterKind kRoster[] = {
      .widen = 0},
     {.numbers = {3, 15, 25},
      .name = "dark lizard",
+     .article = "A",
      .family = "lizard kind",
      .notice = "You were attacked by a dark lizard!!",
      .noticeArt = {"darklizard", {"darklizard", 80, 80}},
@@ -80,6 +86,7 @@ inline constexpr MonsterKind kRoster[] = {
      .widen = 0},
     {.numbers = {12, 34, 0},
      .name = "Demon Eagle",
+     .article = "A",
      .family = "eagle kind",
      .notice = "You were attacked by a Demon Eagle!!",
      .noticeArt = {"eagle1", {"eagle1", 115, 112}},
@@ -93,6 +100,7 @@ inline constexpr MonsterKind kRoster[] = {
      .widen = 0},
     {.numbers = {12, 34, 0},
      .name = "Gray Demon Eagle",
+     .article = "A",
      .family = "eagle kind",
      .notice = "You were attacked by a Gray Demon Eagle!!",
      .noticeArt = {"grayeagle", {"grayeagle", 115, 112}},
@@ -106,6 +114,7 @@ inline constexpr MonsterKind kRoster[] = {
      .widen = 0},
     {.numbers = {45, 56, 0},
      .name = "Giant Slug",
+     .article = "A",
      .family = "Giant Slug",
      .notice = "You were attacked by a Giant Slug!!",
      .noticeArt = {"slug", {"slug_notice", 200, 180}},
@@ -119,6 +128,7 @@ inline constexpr MonsterKind kRoster[] = {
      .widen = 0},
     {.numbers = {92, 0, 0},
      .name = "Poisoned Lizard",
+     .article = "A",
      .family = "Poisoned Lizard",
      .notice = "You were attacked by a Poisoned Lizard!!",
      .noticeArt = {"lizard2", {"lizard2", 128, 109}},
@@ -133,6 +143,7 @@ inline constexpr MonsterKind kRoster[] = {
     // Of any level: the encounter roll brings 233 and 243 on level 2 only.
     {.numbers = {233, 243, 0},
      .name = "Infested Beast",
+     .article = "An",
      .family = "Infested Beast",
      .notice = "You were attacked by a Infested Beast!!",
      .noticeArt = {"infestedbeast", {"infestedbeast_notice", 173, 187}},
@@ -149,6 +160,7 @@ inline constexpr MonsterKind kRoster[] = {
     // in the fight's boss table (combat/fight_tables.h).
     {.numbers = {500, 0, 0},
      .name = "Hydra",
+     .article = "The",
      .family = "boss",
      .notice = "Level 1 Boss - Hydra",
      .noticeArt = {"hydra", {"hydra_notice", 250, 250}},
@@ -163,6 +175,7 @@ inline constexpr MonsterKind kRoster[] = {
     // The notice shows Captain Chaos's standing picture, the same file the fight shows.
     {.numbers = {600, 0, 0},
      .name = "Captain Chaos",
+     .article = "",
      .family = "boss",
      .notice = "Level 2 Boss - Captain Chaos",
      .noticeArt = {"chaos", {"chaos1", 145, 174}},
@@ -221,6 +234,14 @@ constexpr const MonsterKind* monsterOf(ui::Integer number, ui::Integer level) {
     return nullptr;
 }
 
+// A kind as a screen reader brings it in: "A green lizard", "The Hydra", "Captain Chaos".
+inline std::string spokenName(const MonsterKind& kind) {
+    std::string name = kind.article;
+    if (!name.empty()) name += ' ';
+    name += kind.name;
+    return name;
+}
+
 // The roster's row of a boss kind, or null.
 constexpr const MonsterKind* bossKind(ui::Integer boss) {
     for (const MonsterKind& kind : kRoster)
@@ -241,6 +262,16 @@ struct StoreList {
         stores[count++] = art;
     }
 };
+
+// Every kind's notice calls it by its name, and a screen reader has an article for it.
+constexpr bool rosterNamesAgree() {
+    for (const MonsterKind& kind : kRoster)
+        if (!kind.article ||
+            std::string_view(kind.notice).find(kind.name) == std::string_view::npos)
+            return false;
+    return true;
+}
+static_assert(rosterNamesAgree(), "a monster's notice does not call it by its name");
 
 // The notice's picture stores of the monsters, one per picture a monster's notice shows.
 template <std::size_t N = std::size(kRoster)>

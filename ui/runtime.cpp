@@ -188,6 +188,19 @@ bool Runtime::click(Control& c) {
     return true;
 }
 
+bool Runtime::accessKey(Screen& s, char32_t letter) {
+    if (!screenTakesInput(s) || letter == 0) return false;
+    if (letter >= 'A' && letter <= 'Z') letter = letter - 'A' + 'a';
+    for (Control* c : s.controls()) {
+        if (c->kind() != Kind::Button && c->kind() != Kind::Option) continue;
+        if (accessKeyOf(c->caption()) != letter) continue;
+        // A control the mouse could not click lends its letter to the next one that marks it.
+        if (!c->visible() || !c->enabled() || !withinReach(*c)) continue;
+        return click(*c);
+    }
+    return false;
+}
+
 bool Runtime::keyPress(Screen& s, int ch, bool repeated) {
     if (repeated) {
         if (held_.screen != &s || held_.opening != s.openCount || held_.key != ch ||

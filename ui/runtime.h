@@ -106,6 +106,10 @@ class Runtime {
     // down: on the same opening of the same screen, with no message box opened since. A key
     // held over a box's opening, or over the screen that comes after it, presses nothing there.
     bool keyPress(Screen& screen, int ch, bool repeated = false);
+    // Alt and a letter: a click on the first button or option button whose caption marks that
+    // letter as its access key ("&Start Game": s), under the rules of a click. False when none
+    // of the screen's controls that the mouse could click marks it.
+    bool accessKey(Screen& screen, char32_t letter);
     bool mouseMove(Control& control);
     bool mouseMove(Screen& screen);
     bool closeRequested(Screen& screen);

@@ -123,7 +123,7 @@ TEST(LevelSwitch, HydraOpensLevelTwo) {
                 "given intPartFighter 1\ngiven intFighter 500\n"
                 "expect Form1.Image6.visible true\n"));
     g.Form1.ui().Image4.setVisible(true);  // the second back frame keeps whatever it had
-    g.Form1.hydraKilled();
+    rig.bossKilled(1);
     EXPECT_TRUE(
         rig.run("expect intLevel 2\n"
                 "expect intMonFin 260\n"
@@ -147,12 +147,11 @@ TEST(LevelSwitch, HydraOpensLevelTwo) {
 
 TEST(LevelSwitch, CaptainChaosLeavesLevelAndDoor) {
     DungeonRig rig;
-    vandrosk::Game& g = rig.game();
-    g.Form1.hydraKilled();
+    rig.bossKilled(1);
     ASSERT_TRUE(
         rig.run("key Form1 d\ngiven intPartFighter 2\ngiven intFighter 600\n"
                 "given intMonFin 1\n"));
-    g.Form1.chaosKilled();
+    rig.bossKilled(2);
     EXPECT_TRUE(
         rig.run("expect intLevel 2\n"
                 "expect intMonFin 260\n"

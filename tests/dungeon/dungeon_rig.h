@@ -37,6 +37,12 @@ class DungeonRig {
     ui::HeadlessHost& host() { return driver_.host(); }
     std::string output() const { return out_.str(); }
 
+    // What the kill of a boss (its intBoss: 1 the Hydra, 2 Captain Chaos) does to the dungeon,
+    // from the boss's row as the fight monitor reads it: after the Hydra, level 2.
+    void bossKilled(ui::Integer boss) {
+        game().Form1.bossKilled(vandrosk::bossOf(boss)->opensLevel);
+    }
+
     // Runs driver lines one by one; stops at the first that fails. Besides the driver's own
     // commands, a case may set its starting point:
     //   given NAME VALUE          sets a number of the game (given IntX 62, given intMonDef 0.5)

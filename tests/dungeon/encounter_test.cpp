@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "tests/dungeon/dungeon_rig.h"
 #include "ui/headless/headless_host.h"
 
@@ -48,7 +48,7 @@ class EncounterTable : public testing::TestWithParam<RollCase> {};
 TEST_P(EncounterTable, Roll) {
     const RollCase& c = GetParam();
     DungeonRig rig;
-    if (c.level == 2) rig.game().Form1.hydraKilled();
+    if (c.level == 2) rig.bossKilled(1);
     ASSERT_TRUE(stepRolling(rig, c.roll));
     EXPECT_EQ(rig.state().intFighter, c.roll);
     EXPECT_FALSE(rig.game().Form1.ui().Timer6.enabled());
@@ -120,7 +120,7 @@ TEST(EncounterRoll, RangeAndRounding) {
     };
     for (const auto& c : cases) {
         DungeonRig rig;
-        if (c.level == 2) rig.game().Form1.hydraKilled();
+        if (c.level == 2) rig.bossKilled(1);
         rig.random().queue(0);
         rig.random().queue(c.draw);
         ASSERT_TRUE(rig.run("key Form1 d\nwait 1\n"));
@@ -329,7 +329,7 @@ TEST(EncounterNotice, TheHydraFromTheDoorFlag) {
 
 TEST(EncounterNotice, CaptainChaosFromTheDoorFlag) {
     DungeonRig rig;
-    rig.game().Form1.hydraKilled();
+    rig.bossKilled(1);
     rig.state().intPartFighter = 2;
     EXPECT_TRUE(
         rig.run("random 0\n"
@@ -397,9 +397,10 @@ TEST(EncounterCheck, ReseedsOneTo66TimesBeforeTheRoll) {
     } cases[] = {{0.0, 1}, {0.49 / 65, 1}, {0.5 / 65, 2}, {0.5, 34}, {0.999999, 66}};
     for (const auto& c : cases) {
         CountingRandom random;
-        ui::Runtime runtime(random);
-        ui::HeadlessHost host(runtime);
-        vandrosk::Game game(runtime);
+        vandrosk::Session<ui::HeadlessHost, CountingRandom&> session(random);
+        ui::Runtime& runtime = session.runtime;
+        ui::HeadlessHost& host = session.host;
+        vandrosk::Game& game = session.game;
         game.state.intMyMax = 15;
         runtime.dispatch([&] { game.Form1.show(); });
         random.draws = {c.draw, 0.0};

@@ -44,7 +44,7 @@ const std::string kEnded =
 
 TEST(GameOver, ContinuePutsTheHeroBackAndKeepsEverythingElse) {
     DungeonRig rig;
-    rig.game().Form1.hydraKilled();  // level 2, "2" on the door
+    rig.bossKilled(1);  // level 2, "2" on the door
     ASSERT_TRUE(
         rig.run("given intCash 777\ngiven intHerbs 4\ngiven intKinga 3\ngiven intStr 9\n"
                 "given intAtt 8\ngiven intDef 7\ngiven intMyMax 40\ngiven intSwords 4\n"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "shell/version.h"
 #include "ui/qt/label_widget.h"
 #include "ui/qt/qt_host.h"
@@ -52,10 +52,10 @@ class GameWindows : public testing::Test {
         return label ? label->caption() : QString();
     }
 
-    ui::SeededRandom random{3};
-    ui::Runtime runtime{random};
-    ui::QtHost host{runtime};
-    vandrosk::Game game{runtime};
+    vandrosk::Session<ui::QtHost, ui::SeededRandom> session{3};
+    ui::Runtime& runtime{session.runtime};
+    ui::QtHost& host{session.host};
+    vandrosk::Game& game{session.game};
 };
 
 TEST_F(GameWindows, ThePointerOverTheIconOpensThePanelAndOverTheFloorClosesIt) {

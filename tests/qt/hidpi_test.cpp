@@ -16,7 +16,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "ui/qt/image_widget.h"
 #include "ui/qt/label_widget.h"
 #include "ui/qt/qt_host.h"
@@ -49,10 +49,11 @@ int px(ui::Single twips) {
 
 class HiDpiTest : public testing::Test {
   protected:
-    ui::ScriptedRandom random{3};
-    ui::Runtime runtime{random};
-    ui::QtHost host{runtime};
-    vandrosk::Game game{runtime};
+    vandrosk::Session<ui::QtHost> session{3};
+    ui::ScriptedRandom& random{session.random};
+    ui::Runtime& runtime{session.runtime};
+    ui::QtHost& host{session.host};
+    vandrosk::Game& game{session.game};
 
     void SetUp() override {
         game.start();

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
 #include "ui/random.h"
@@ -31,10 +31,10 @@ class KeyboardWindows : public testing::Test {
     QWidget* widget(const ui::Control& c) { return host.widget(c); }
     vandrosk::OutfitControls& outfit() { return *game.Form6.peek(); }
 
-    ui::SeededRandom random{3};
-    ui::Runtime runtime{random};
-    ui::QtHost host{runtime};
-    vandrosk::Game game{runtime};
+    vandrosk::Session<ui::QtHost, ui::SeededRandom> session{3};
+    ui::Runtime& runtime{session.runtime};
+    ui::QtHost& host{session.host};
+    vandrosk::Game& game{session.game};
     ui::ScreenWindow* window = nullptr;
 };
 

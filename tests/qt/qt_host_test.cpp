@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "shell/version.h"
 #include "tests/qt/pad_form.h"
 #include "ui/qt/image_widget.h"
@@ -49,9 +49,11 @@ int runUntilEnd(int ms) {
 
 class QtHostTest : public testing::Test {
   protected:
-    ui::SeededRandom random{7};
-    ui::Runtime runtime{random};
-    ui::QtHost host{runtime};
+    // The game's screens are there for the tests that open them; the rest open forms of their
+    // own on the same runtime.
+    vandrosk::Session<ui::QtHost, ui::SeededRandom> session{7};
+    ui::Runtime& runtime{session.runtime};
+    ui::QtHost& host{session.host};
 
     void show(ui::Screen& s) {
         runtime.dispatch([&] { s.show(); });
@@ -65,7 +67,7 @@ class QtHostTest : public testing::Test {
 };
 
 TEST_F(QtHostTest, OneWindowPerOpenScreenAtTheModelsPlaceAndSize) {
-    vandrosk::Game game(runtime);
+    vandrosk::Game& game = session.game;
     game.start();
     host.sync();
 

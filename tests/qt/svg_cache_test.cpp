@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/game.h"
+#include "session/game_session.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
@@ -101,10 +101,9 @@ TEST_F(SvgCacheTest, TheIconIsDrawnAtTheSizeAskedFor) {
 }
 
 TEST_F(SvgCacheTest, AClosedScreensPicturesLeaveTheCache) {
-    ui::SeededRandom random{3};
-    ui::Runtime runtime{random};
-    ui::QtHost host{runtime};
-    vandrosk::Game game{runtime};
+    vandrosk::Session<ui::QtHost, ui::SeededRandom> session{3};
+    ui::QtHost& host = session.host;
+    vandrosk::Game& game = session.game;
     game.start();
     host.sync();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(game.Form5)));
@@ -143,10 +142,10 @@ bool emblemDrawn(ui::ScreenWindow* w) {
 }
 
 TEST(WindowBuffer, AHiddenWindowGivesItsBufferBackAndIsDrawnWholeWhenShownAgain) {
-    ui::SeededRandom random{3};
-    ui::Runtime runtime{random};
-    ui::QtHost host{runtime};
-    vandrosk::Game game{runtime};
+    vandrosk::Session<ui::QtHost, ui::SeededRandom> session{3};
+    ui::Runtime& runtime = session.runtime;
+    ui::QtHost& host = session.host;
+    vandrosk::Game& game = session.game;
     game.start();
     host.sync();
     ui::ScreenWindow* w = host.window(game.Form5);

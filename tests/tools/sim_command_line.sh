@@ -24,13 +24,14 @@ check() {
 check 2 "is a folder, not a script file" script "$dir"
 check 2 "no such file" script "$dir/none.vds"
 check 2 "unexpected argument 'b.vds'" script a.vds b.vds
-check 2 "N '99999999999999999999' is out of range" encounters 99999999999999999999
-check 2 "seed '-1' is negative" encounters 10 -1
-check 2 "seed '-3' is negative" fights 10 -3
-check 2 "seed '99999999999999999999' is out of range" fights 1 99999999999999999999
-check 2 "N '0' is out of range" fights 0
-check 2 "N '1x' is not a whole number" fights 1x
-check 2 "unexpected argument '3'" fights 1 2 3
+check 2 "-n '99999999999999999999' is out of range" encounters -n 99999999999999999999
+check 2 "seed '-1' is negative" encounters -n 10 --seed -1
+check 2 "seed '-3' is negative" fights -n 10 --seed -3
+check 2 "seed '99999999999999999999' is out of range" fights -n 1 --seed 99999999999999999999
+check 2 "-n '0' is out of range" fights -n 0
+check 2 "-n '1x' is not a whole number" fights -n 1x
+check 2 "unexpected argument '1'" fights 1
+check 2 "unexpected argument '1000'" encounters 1000 7
 check 2 "seed '-1' is negative" play --seed -1
 check 2 "-n '0' is out of range" play -n 0
 check 2 "-j '0' is out of range" monkey -j 0
@@ -47,7 +48,7 @@ check 2 "usage: vandrosk-sim MODE"
 for mode in script odds play monkey encounters fights; do
     check 0 "usage: vandrosk-sim $mode" "$mode" --help
 done
-check 0 "1000 encounter checks (seed 18446744073709551615)" encounters 1000 18446744073709551615
+check 0 "1000 encounter checks (seed 18446744073709551615)" encounters -n 1000 --seed 18446744073709551615
 check 0 "1000 encounter checks (seed 7)" encounters -n 1000 --seed 7
 check 0 '"mode":"fights","seed":3,"fights_per_pair":1' fights -n 1 --seed 3 --json
 check 2 "-n '0' is out of range" encounters -n 0

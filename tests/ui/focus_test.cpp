@@ -136,6 +136,72 @@ TEST(Keys, NamesReadBackToTheirCodes) {
     EXPECT_EQ(ui::keyName(0xe9), "");
 }
 
+// The hosts' names of keys come from one table: the desktop toolkit's and the browser's names
+// give the codes the driver's names give.
+TEST(Keys, EachHostsNamesGiveTheSameCodes) {
+    struct Case {
+        const char* host;
+        bool browser, shift;
+        const char* driverName;
+    };
+    for (const Case& c :
+         {Case{"Return", false, false, "Enter"}, Case{"Enter", false, false, "Enter"},
+          Case{"Enter", true, false, "Enter"}, Case{"Esc", false, false, "Esc"},
+          Case{"Escape", true, false, "Esc"}, Case{"Tab", true, false, "Tab"},
+          Case{"Tab", true, true, "Shift+Tab"}, Case{"Tab", false, true, "Shift+Tab"},
+          Case{"Backtab", false, true, "Shift+Tab"}, Case{" ", true, false, "Space"},
+          Case{"Space", false, false, "Space"}, Case{"ArrowLeft", true, true, "Left"},
+          Case{"Down", false, false, "Down"}, Case{"F2", true, false, "F2"},
+          Case{"F10", false, false, "F10"}, Case{"F12", true, true, "F12"}})
+        EXPECT_EQ(ui::hostKeyCode(c.host, c.browser, c.shift), ui::keyCode(c.driverName)) << c.host;
+    EXPECT_EQ(ui::hostKeyCode("Backspace", true, false), 8);
+    for (const char* none : {"", "a", "KeyA", "Escape ", "Backtab"})
+        EXPECT_EQ(ui::hostKeyCode(none, true, false), 0) << none;
+    EXPECT_EQ(ui::hostKeyCode("Escape", false, false), 0);  // the browser's name, not Qt's
+    EXPECT_EQ(ui::kMenuBarKey, ui::keyCode("F10"));
+}
+
+TEST(Keys, ACaptionMarksItsAccessKeyWithAnAmpersand) {
+    EXPECT_EQ(ui::accessKeyOf("&Start Game"), U's');
+    EXPECT_EQ(ui::accessKeyOf("Q&uit"), U'u');
+    EXPECT_EQ(ui::accessKeyOf("Fish && &Chips"), U'c');
+    for (const char* none : {"", "File", "A&&B", "&", "ends&"})
+        EXPECT_EQ(ui::accessKeyOf(none), 0U) << none;
+}
+
+// Alt and a letter press the control whose caption marks it, under the rules of a click.
+TEST(Keys, AnAccessKeyClicksItsControlWhereTheMouseCould) {
+    Rig rig;
+    ProbeScreen s(rig.runtime, "A");
+    int button = 0, option = 0, outside = 0;
+    s.onButton = [&] { ++button; };
+    s.onOption = [&] { ++option; };
+    s.onOutside = [&] { ++outside; };
+    auto& c = s.ui();
+    c.outside.setCaption("&Out");
+    c.option1.setCaption("&Second");
+    EXPECT_FALSE(rig.runtime.accessKey(s, U'g'));  // open but hidden
+    s.show();
+    EXPECT_TRUE(rig.runtime.accessKey(s, U'G'));
+    EXPECT_EQ(button, 1);
+    EXPECT_FALSE(rig.runtime.accessKey(s, U'o'));  // the button lies outside the window
+    EXPECT_EQ(outside, 0);
+    EXPECT_FALSE(rig.runtime.accessKey(s, U'x'));
+    EXPECT_TRUE(rig.runtime.accessKey(s, U's'));
+    EXPECT_EQ(option, 1);
+    EXPECT_TRUE(c.option1.value());
+    EXPECT_EQ(rig.runtime.focus(s), &c.option1);
+    // A disabled control lends its letter to the next one that marks it.
+    c.option0.setCaption("&Gold");
+    c.button.setEnabled(false);
+    EXPECT_TRUE(rig.runtime.accessKey(s, U'g'));
+    EXPECT_EQ(button, 1);
+    EXPECT_TRUE(c.option0.value());
+    s.setEnabled(false);
+    EXPECT_FALSE(rig.runtime.accessKey(s, U's'));
+    EXPECT_FALSE(c.option1.value());
+}
+
 TEST(Accessible, NamesRolesAndWhatIsNotShown) {
     Rig rig;
     ProbeScreen s(rig.runtime, "A");

@@ -191,4 +191,36 @@ TEST(WebHost, OnlyASizableWindowTakesTheResizeOfItsFrame) {
     EXPECT_EQ(fixed.scaleHeight(), 2000);
 }
 
+// The page reads its keys from the module: the browser's names with their codes, the menus' keys
+// and the game's keys by meaning, as the desktop host has them.
+TEST(WebHost, ThePageGetsTheKeysFromTheSameTable) {
+    const std::string table =
+        ui::WebHost::keyTableJson({{"walk up", 'w'}, {"quit", ui::kMenuBarKey}}, "Walk");
+    const auto has = [&](const std::string& part) {
+        EXPECT_NE(table.find(part), std::string::npos) << part << " in " << table;
+    };
+    has("\"ArrowLeft\":[" + std::to_string(ui::kLeft) + "," + std::to_string(ui::kLeft) + "]");
+    has("\"Tab\":[" + std::to_string(ui::kTab) + "," + std::to_string(ui::kShiftTab) + "]");
+    has("\"Escape\":[27,27]");
+    has("\"F10\":[" + std::to_string(ui::kMenuBarKey) + ",");
+    has("\"bar\":" + std::to_string(ui::kMenuBarKey));
+    has("\"close\":27");
+    has("\"game\":{\"walk up\":119,\"quit\":" + std::to_string(ui::kMenuBarKey) + "}");
+    has("\"walkScreen\":\"Walk\"");
+    EXPECT_EQ(table.find("Backtab"), std::string::npos);  // the desktop toolkit's names stay home
+}
+
+TEST(WebHost, AnAccessKeyGoesToTheScreenAsAClick) {
+    WebRig r;
+    r.probe.show();
+    r.host.sync();
+    int clicks = 0;
+    r.probe.onButton = [&] { ++clicks; };
+    r.host.accessKey(0, 'g');
+    EXPECT_EQ(clicks, 1);
+    r.host.accessKey(0, 'q');
+    r.host.accessKey(5, 'g');
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

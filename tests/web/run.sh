@@ -3,6 +3,7 @@
 #   - every script of tests/scripts (as the native build configured it) through the page's driver, byte for byte the native driver,
 #     and through the WebAssembly driver under node likewise;
 #   - a whole game in the page through real input events, screenshots in OUT_DIR;
+#   - the page on a phone by touch alone, and the page by keyboard alone (screenshots likewise);
 #   - the game's number writing and reading, WebAssembly against native, byte for byte.
 # Usage: tests/web/run.sh WEB_BUILD NATIVE_BUILD OUT_DIR
 set -euo pipefail
@@ -38,6 +39,12 @@ echo "$passed passed, $failed failed"
 
 echo "== a whole game in the page"
 node tests/web/game_e2e.js "$web/site" "$out" || status=1
+
+echo "== the page on a phone, by touch alone"
+node tests/web/phone_e2e.js "$web/site" "$out" || status=1
+
+echo "== the page by keyboard alone"
+node tests/web/keyboard_e2e.js "$web/site" "$out" || status=1
 
 echo "== number writing and reading, WebAssembly against native"
 "$native/number_table" >"$out/numbers-native.txt"

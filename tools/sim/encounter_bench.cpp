@@ -139,17 +139,17 @@ double expectedShare(int outcome, int level) {
 
 EncounterTally countEncounters(int level, long checks, std::uint64_t seed) {
     GameSession session(seed);
+    sim::Player player(session);
     ui::Runtime& runtime = session.runtime;
-    ui::HeadlessHost& host = session.host;
     Game& game = session.game;
     GameState& s = game.state;
     // The hero as Start Game leaves it with the dagger bought.
     s.intVersion = kVersion;
-    player::newHero(s, 1);
+    player.newHero(1);
     s.intCash = 1200;
     runtime.dispatch([&] {
         game.Form1.show();
-        if (level == 2) game.Form1.hydraKilled();
+        if (level == 2) game.Form1.bossKilled(level);  // as the Hydra's kill opens it
     });
 
     EncounterTally tally;
@@ -164,8 +164,7 @@ EncounterTally countEncounters(int level, long checks, std::uint64_t seed) {
         const int cash = s.intCash, herbs = s.intHerbs;
 
         // Down and up again: the hero stays by the start point, far from the door.
-        runtime.keyPress(game.Form1, i % 2 == 0 ? 's' : 'w');
-        host.wait(1);  // the door watch, then the encounter check
+        player.step(i % 2 == 0 ? 's' : 'w');  // the door watch, then the encounter check
 
         if (s.intFighter >= 0 && s.intFighter < static_cast<int>(tally.rolls.size()))
             ++tally.rolls[s.intFighter];

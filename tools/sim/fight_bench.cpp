@@ -8,6 +8,7 @@
 
 #include "combat/fight_tables.h"
 #include "session/game_session.h"
+#include "shell/armoury.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/player.h"
 
@@ -22,19 +23,22 @@ constexpr std::int64_t kGiveUp = 30 * 60 * 1000;  // a fight still on after half
 
 enum class Result { Won, Lost, Draw };
 
+// The player eats a herb below a third of the hit points.
+constexpr sim::FightHabits kHabits{.lowShare = 1, .lowOf = 3};
+
 class Arena {
   public:
     explicit Arena(std::uint64_t seed) : session_(seed) {
-        player::newHero(game_.state, 1);
+        player_.newHero(1);
         runtime_.dispatch([this] { game_.Form1.show(); });
     }
 
     // One fight from the notice's end to Close Window or the game-over screen. The player waits
-    // until neither fighter is busy, then eats a herb below a third of the hit points, skips
-    // while paralysed, and otherwise attacks.
+    // until neither fighter is busy, then skips while paralysed, eats a herb below a third of
+    // the hit points, and otherwise attacks.
     Result fight(const MonsterKind& foe, Integer level, Integer weapon, double& seconds) {
         GameState& s = game_.state;
-        player::newHero(s, weapon);
+        player_.newHero(weapon);
         game_.fight.intDefending = 0;
         s.intLevel = level;
         s.intFighter = foe.numbers[0];
@@ -45,6 +49,7 @@ class Arena {
             if (foe.boss != 0) s.intBoss = foe.boss;
         });
         Result result = Result::Draw;
+        bool defended = false;
         while (host_.now() - start < kGiveUp) {
             host_.wait(kLook);
             if (game_.Form8.visible()) {
@@ -61,15 +66,8 @@ class Arena {
                 runtime_.click(c.Command1);
                 break;
             }
-            if (player::anyoneActs(c)) continue;
-            if (s.intPara == 1) {
-                runtime_.click(c.skip);
-            } else if (s.intMyCur * 3 < s.intMyMax && s.intHerbs > 0) {
-                if (!c.herbbut.visible()) runtime_.click(c.item);
-                runtime_.click(c.herbbut);
-            } else {
-                runtime_.click(c.attack);
-            }
+            if (sim::Player::anyoneActs(c)) continue;
+            player_.move(c, kHabits, defended);
         }
         if (result == Result::Draw) runtime_.dispatch([this] { game_.Form3.close(); });
         host_.boxes.clear();
@@ -82,6 +80,7 @@ class Arena {
     Runtime& runtime_{session_.runtime};
     HeadlessHost& host_{session_.host};
     Game& game_{session_.game};
+    sim::Player player_{session_};
 };
 
 }  // namespace
@@ -90,11 +89,11 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
     Arena arena(seed);
     long fights = 0, won = 0, draws = 0;
     double virtualSeconds = 0;
-    constexpr int kWeapons = int(std::size(player::kWeaponNames));
+    constexpr int kArms = kWeaponCount;
     struct Row {
         const MonsterKind* foe;
         Integer level;
-        double wins[kWeapons];  // percent
+        double wins[kArms];  // percent, by weapon
     };
     std::vector<Row> rows;
     const auto t0 = std::chrono::steady_clock::now();
@@ -107,7 +106,7 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
                             : foe.boss == 1             ? 1
                                                         : 2),
                     {}};
-            for (Integer weapon = 1; weapon <= kWeapons; ++weapon) {
+            for (Integer weapon = 1; weapon <= kArms; ++weapon) {
                 long wins = 0;
                 for (long i = 0; i < fightsPerPair; ++i) {
                     const Result r = arena.fight(foe, row.level, weapon, virtualSeconds);
@@ -136,9 +135,9 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
         for (std::size_t r = 0; r < rows.size(); ++r) {
             out << (r ? "," : "") << "{\"name\":" << sim::jsonText(rows[r].foe->name)
                 << ",\"level\":" << rows[r].level << ",\"wins_percent\":{";
-            for (int w = 0; w < kWeapons; ++w) {
-                std::snprintf(line, sizeof line, "%s\"%s\":%.1f", w ? "," : "",
-                              player::kWeaponNames[w], rows[r].wins[w]);
+            for (int w = 0; w < kArms; ++w) {
+                std::snprintf(line, sizeof line, "%s\"%s\":%.1f", w ? "," : "", kWeapons[w].tool,
+                              rows[r].wins[w]);
                 out << line;
             }
             out << "}}";
@@ -148,8 +147,8 @@ int fightBench(std::ostream& out, long fightsPerPair, std::uint64_t seed, bool j
     }
     std::snprintf(line, sizeof line, "%-22s", "hero's wins (%)");
     out << line;
-    for (const char* w : player::kWeaponNames) {
-        std::snprintf(line, sizeof line, " %11s", w);
+    for (const Weapon& w : kWeapons) {
+        std::snprintf(line, sizeof line, " %11s", w.tool);
         out << line;
     }
     out << '\n';

@@ -54,12 +54,11 @@ int scriptMode(const std::vector<std::string>& args) {
     return result;
 }
 
-// The benchmarks on virtual time take -n, --seed and --json like the other modes; their
-// older form, N then SEED as plain arguments, still reads.
+// The benchmarks on virtual time take -n, --seed and --json like the other modes.
 int countedMode(const std::string& mode, const std::vector<std::string>& args) {
     CommandLine cl(
         args, {{"--help", false}, {"-h", false}, {"--seed", true}, {"-n", true}, {"--json", false}},
-        2);
+        0);
     const bool encounters = mode == "encounters";
     if (cl.has("--help") || cl.has("-h")) {
         if (encounters)
@@ -79,10 +78,8 @@ int countedMode(const std::string& mode, const std::vector<std::string>& args) {
         return 0;
     }
     const long long maxN = encounters ? 1'000'000'000 : 1'000'000;
-    vandrosk::sim::RunOptions o = vandrosk::sim::runOptions(cl, encounters ? 1'000'000 : 100, maxN);
-    const auto& p = cl.positional();
-    if (p.size() >= 1) o.n = vandrosk::sim::parseNumber(p[0], "N", 1, maxN);
-    if (p.size() >= 2) o.seed = vandrosk::sim::parseSeed(p[1]);
+    const vandrosk::sim::RunOptions o =
+        vandrosk::sim::runOptions(cl, encounters ? 1'000'000 : 100, maxN);
     return encounters ? vandrosk::encounterBench(std::cout, static_cast<long>(o.n), o.seed, o.json)
                       : vandrosk::fightBench(std::cout, static_cast<long>(o.n), o.seed, o.json);
 }

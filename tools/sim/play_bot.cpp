@@ -6,8 +6,10 @@
 #include <mutex>
 #include <ostream>
 
-#include "outfit/shop_tables.h"
+#include "combat/fight_tables.h"
 #include "session/script_driver.h"
+#include "shell/armoury.h"
+#include "shell/roster.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/player.h"
 
@@ -21,44 +23,9 @@ constexpr std::int64_t kLook = 100;                   // ms between two looks of
 constexpr std::int64_t kFightLimit = 30 * 60 * 1000;  // a fight still on after this is a draw
 constexpr std::int64_t kGameLimit = 4 * 60 * 60 * 1000;
 
-// What a loadout may spend its cash on, and the outfitting screen's button that buys one.
-struct Purchase {
-    const char* name;
-    const char* button;
-};
-constexpr Purchase kPurchases[] = {
-    {"str", "plusstr"}, {"att", "plusatt"},     {"def", "plusdef"},
-    {"hp", "plushp"},   {"herbs", "plusherbs"}, {"kinga", "pluskingas"},
-};
-
-const char* buttonOf(const std::string& item) {
-    for (const Purchase& p : kPurchases)
-        if (item == p.name) return p.button;
-    return nullptr;
-}
-
 const char* kDefaultLoadouts[] = {"dagger+hp",     "dagger+att+str+hp", "crystal+att+hp",
                                   "darkness+hp",   "colossus+hp",       "bloodholder+hp",
                                   "crossbow+kinga"};
-
-// The player's hands on a game: clicks and keys through the runtime's entry points, on controls
-// found by name, as the script driver finds them. A screen that is not open has no controls.
-class Hands {
-  public:
-    explicit Hands(Runtime& rt) : rt_(rt) {}
-    static Control* find(Screen& s, const char* name, int index = -1) {
-        return s.isOpen() ? s.find(name, index) : nullptr;
-    }
-    bool click(Screen& s, const char* name, int index = -1) {
-        Control* c = find(s, name, index);
-        return c && rt_.click(*c);
-    }
-    bool click(Control& c) { return rt_.click(c); }
-    bool key(Screen& s, int ch) { return rt_.keyPress(s, ch); }
-
-  private:
-    Runtime& rt_;
-};
 
 std::uint64_t splitmix(std::uint64_t x) {
     std::uint64_t z = x + 0x9e3779b97f4a7c15ULL;
@@ -81,14 +48,15 @@ Loadout parseLoadout(const std::string& text) {
         start = plus + 1;
     }
     l.weapon = 0;
-    for (int i = 0; i < 6; ++i)
-        if (parts[0] == player::kWeaponNames[i]) l.weapon = i + 1;
+    std::string known;
+    for (int i = 0; i < kWeaponCount; ++i) {
+        if (parts[0] == kWeapons[i].tool) l.weapon = i + 1;
+        known += (i ? ", " : "") + std::string(kWeapons[i].tool);
+    }
     if (l.weapon == 0)
-        throw UsageError("loadout '" + text +
-                         "' does not start with a weapon (dagger, crystal, darkness, colossus, "
-                         "bloodholder, crossbow)");
+        throw UsageError("loadout '" + text + "' does not start with a weapon (" + known + ")");
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (!buttonOf(parts[i]))
+        if (!purchaseButton(parts[i]))
             throw UsageError("loadout '" + text + "': unknown item '" + parts[i] +
                              "' (str, att, def, hp, herbs, kinga)");
         l.spend.push_back(parts[i]);
@@ -121,39 +89,25 @@ GameResult playGame(const Loadout& loadout, const Strategy& strategy, std::uint6
     std::ostream sink(nullptr);  // boxes are answered as the driver answers unscripted ones
     ScriptDriver driver(sink, sink);
     driver.random().seed(seed);
-    Game& g = driver.game();
-    Runtime& rt = g.runtime;
-    HeadlessHost& host = driver.host();
-    GameState& s = g.state;
-    Hands hands(rt);
+    Player player(driver.session());
+    Game& g = player.game;
+    Runtime& rt = player.runtime;
+    HeadlessHost& host = player.host;
+    GameState& s = player.state;
     GameResult r;
+    const FightHabits habits{
+        .defendFirst = strategy.defendFirst, .lowShare = strategy.itemsBelow, .lowOf = 100};
 
-    // The title screen's New Game, then the outfitting screen.
-    hands.click(g.Form5, "mnuNew");
-    Screen& shop = g.Form6;
-    const Integer price = weaponPrice(loadout.weapon);
-    if (loadout.weapon == 6) {
-        // The sixth weapon lies in the panel that the hidden hot spot's button opens.
-        hands.click(shop, "Label6");
-        hands.click(shop, "opennew");
-    }
-    while (s.intCash < price && hands.click(shop, "Label7")) {
-        // the hidden bonus, until the weapon can be paid
-    }
-    hands.click(shop, "Option1", loadout.weapon - 1);
-    for (bool bought = !loadout.spend.empty(); bought;) {
-        bought = false;
-        for (const std::string& item : loadout.spend) {
-            const Integer before = s.intCash;
-            hands.click(shop, buttonOf(item));
-            bought = bought || s.intCash < before;
-        }
-    }
-    hands.click(shop, "sendinginfo");
+    // The title screen's New Game, then the outfitting screen: the weapon first, the rest of
+    // the cash on the loadout's items, then Start Game.
+    player.newGame();
+    player.chooseWeapon(Integer(loadout.weapon));
+    player.spend(loadout.spend);
+    player.click(g.Form6, "sendinginfo");
 
     bool inFight = false, defended = false, deathCounted = false;
     std::int64_t fightStart = 0;
-    Integer foe = 0;
+    const BossRow* foeBoss = nullptr;  // the boss row of the monster fought, null for no boss
     auto endFight = [&] {
         inFight = false;
         ++r.fights;
@@ -170,8 +124,8 @@ GameResult playGame(const Loadout& loadout, const Strategy& strategy, std::uint6
                 host.wait(1);  // its first tick writes Continue's caption and state
                 continue;
             }
-            Control* cont = Hands::find(g.Form8, "Command1");
-            if (cont && cont->visible() && cont->enabled() && hands.click(*cont)) {
+            Control* cont = Player::find(g.Form8, "Command1");
+            if (cont && cont->visible() && cont->enabled() && player.click(*cont)) {
                 ++r.continues;
                 deathCounted = false;
                 continue;
@@ -186,13 +140,15 @@ GameResult playGame(const Loadout& loadout, const Strategy& strategy, std::uint6
                 inFight = true;
                 defended = false;
                 fightStart = host.now();
-                foe = s.intFighter;
+                const MonsterKind* kind = monsterOf(s.intFighter, s.intLevel);
+                foeBoss = kind && kind->boss != 0 ? bossOf(kind->boss) : nullptr;
             }
             if (c->Command1.visible()) {
-                hands.click(c->Command1);
+                player.click(c->Command1);
                 endFight();
-                if (foe == 500) r.hydraKilled = true;
-                if (foe == 600) {
+                // The boss whose kill opens a level is the Hydra; the other ends the game.
+                if (foeBoss && foeBoss->opensLevel != 0) r.hydraKilled = true;
+                if (foeBoss && foeBoss->opensLevel == 0) {
                     r.chaosKilled = true;
                     break;
                 }
@@ -202,30 +158,14 @@ GameResult playGame(const Loadout& loadout, const Strategy& strategy, std::uint6
                 r.undecided = true;
                 break;
             }
-            if (!player::anyoneActs(*c)) {
-                const bool low =
-                    strategy.itemsBelow > 0 && s.intMyCur * 100 < strategy.itemsBelow * s.intMyMax;
-                if (s.intPara == 1) {
-                    hands.click(c->skip);
-                } else if (strategy.defendFirst && !defended && c->Command2.enabled()) {
-                    defended = hands.click(c->Command2);
-                } else if (low && s.intHerbs > 0 && c->herbbut.enabled()) {
-                    if (!c->herbbut.visible()) hands.click(c->item);
-                    hands.click(c->herbbut);
-                } else if (low && s.intKinga > 0 && c->kingabut.enabled()) {
-                    if (!c->kingabut.visible()) hands.click(c->item);
-                    hands.click(c->kingabut);
-                } else {
-                    hands.click(c->attack);
-                }
-            }
+            if (!Player::anyoneActs(*c)) player.move(*c, habits, defended);
             host.wait(kLook);
             continue;
         }
 
         if (g.Form1.visible() && g.Form1.enabled()) {
-            if (hands.key(g.Form1, player::keyTowardDoor(g))) ++r.steps;
-            host.wait(1);  // the door watch and the encounter check
+            // The step, then the door watch and the encounter check.
+            if (player.step(player.keyTowardDoor())) ++r.steps;
             continue;
         }
         host.wait(kLook);  // a notice is up, or nothing takes input

@@ -30,7 +30,6 @@ class HeadlessHost : public Host {
     // Queues the answer to the next message box, given after `afterMs` of virtual time with the
     // box open.
     void answer(Answer a, std::int64_t afterMs = 0) { answers_.push_back({a, afterMs}); }
-    std::size_t pendingAnswers() const { return answers_.size(); }
 
     // Called for every box with its text, title and the answer given.
     std::function<void(const std::string&, const std::string&, Answer)> onBox;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -521,32 +522,19 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
 
 int ScreenWindow::keyOf(const QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return kEnter;
-        case Qt::Key_Escape:
-            return kEscape;
-        case Qt::Key_Backtab:
-            return kShiftTab;
-        case Qt::Key_Tab:
-            return (mods & Qt::ShiftModifier) ? kShiftTab : kTab;
-        case Qt::Key_Left:
-            return kLeft;
-        case Qt::Key_Right:
-            return kRight;
-        case Qt::Key_Up:
-            return kUp;
-        case Qt::Key_Down:
-            return kDown;
-        default:
-            break;
-    }
-    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
-        return functionKey(event->key() - Qt::Key_F1 + 1);
+    // Ctrl+Q, the dungeon's quit.
     if (event->key() == Qt::Key_Q && (mods & Qt::ControlModifier)) return kCtrlQ;
-    // Alt and the logo key make commands (access keys), not typed characters.
-    if (mods & (Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const bool command = mods & (Qt::AltModifier | Qt::MetaModifier);
+    // The keys that type no character, by the toolkit's name for them, from the table both
+    // hosts read (ui/keys.cpp).
+    const QString name = QKeySequence(event->key()).toString(QKeySequence::PortableText);
+    const int code = hostKeyCode(name.toStdString(), false, mods & Qt::ShiftModifier);
+    // Alt and the logo key make commands (access keys), not typed characters: Space and
+    // Backspace, which type one, count as no key with them.
+    if (code &&
+        !(command && code < kNoCharacter && code != kEnter && code != kEscape && code != kTab))
+        return code;
+    if (command || code) return 0;
     if (!event->text().isEmpty()) return event->text().at(0).unicode();
     return 0;
 }
@@ -561,7 +549,7 @@ void ScreenWindow::handleKey(QKeyEvent* event) {
     host_.keyPress(screen, key, event->isAutoRepeat());
     // F10 opens the menu bar of a window that has one (the title screen), after the runtime
     // has had the key: the menus are the keyboard's way to New Game and the rest.
-    if (key == functionKey(10) && screen_ && menuBar_ && screen.visible() && screen.enabled() &&
+    if (key == kMenuBarKey && screen_ && menuBar_ && screen.visible() && screen.enabled() &&
         !screen.runtime().boxOpen() && !menuBar_->actions().isEmpty()) {
         // The first menu opens with its first item highlighted: Enter chooses it, the arrows
         // move through the items and the menus.

@@ -292,6 +292,13 @@ void WebHost::keyPress(int screen, int ch) {
     afterInput();
 }
 
+void WebHost::accessKey(int screen, int letter) {
+    if (finished_ || boxes_ > 0 || !catchUp() || letter <= 0) return;
+    wake();
+    if (Screen* s = screenAt(screen)) runtime_.accessKey(*s, static_cast<char32_t>(letter));
+    afterInput();
+}
+
 void WebHost::closeRequested(int screen) {
     if (finished_ || boxes_ > 0 || !catchUp()) return;
     wake();
@@ -481,6 +488,37 @@ void WebHost::sync() {
         }
     }
     if (!ops.empty()) page_.apply(ops + "]");
+}
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+std::string WebHost::keyTableJson(const std::vector<GameKey>& gameKeys,
+                                  const std::string& walkScreen) {
+    Json keys;
+    for (std::size_t i = 0; i < kKeyRowCount; ++i) {
+        const KeyRow& k = kKeyRows[i];
+        if (k.browser.empty()) continue;
+        keys.raw(std::string(k.browser).c_str(),
+                 "[" + std::to_string(k.code) + "," + std::to_string(k.shifted) + "]");
+    }
+    Json menu;
+    menu.field("bar", kMenuBarKey)
+        .field("next", kMenuNext)
+        .field("previous", kMenuPrevious)
+        .field("right", kMenuRight)
+        .field("left", kMenuLeft)
+        .field("choose", kMenuChoose)
+        .field("close", kMenuClose);
+    Json game;
+    for (const GameKey& g : gameKeys)
+        game.field(g.meaning.c_str(), g.code);
+    Json all;
+    all.raw("keys", keys.done())
+        .raw("menu", menu.done())
+        .raw("game", game.done())
+        .field("walkScreen", walkScreen)
+        .field("noCharacter", kNoCharacter);
+    return all.done();
 }
 
 // ---- Boxes and the end -----------------------------------------------------------------------

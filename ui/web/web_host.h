@@ -1,7 +1,7 @@
 // The web host: every open screen as a framed box on a page, its controls as page elements, the
 // runtime's clock pumped from the browser's clock with the Qt host's quiescence, and message boxes
 // as modal dialogs that keep the timers running. It knows nothing of the game, only the runtime's
-// screens. The page (ui/web/page/vandrosk.js) builds and updates the elements from the changes
+// screens. The page (ui/web/page/page.js) builds and updates the elements from the changes
 // this host sends it, and hands every input back through the entry points below.
 #pragma once
 
@@ -53,11 +53,24 @@ class WebHost : public Host {
     void mouseMove(int screen, unsigned opening, int control);
     void mouseMove(int screen);
     void keyPress(int screen, int ch);
+    // Alt and a letter (or digit), the access key of a button or option button.
+    void accessKey(int screen, int letter);
     void closeRequested(int screen);
     // The player dropped a window at this place (pixels, the frame's top left).
     void moved(int screen, int left, int top);
     // The player resized a sizable window to this client area (pixels).
     void resized(int screen, int width, int height);
+
+    // The keys as the page reads them, one JSON object: "keys" maps a browser's KeyboardEvent.key
+    // to its code and its code with Shift (ui/keys.cpp), "menu" the menus' keys, "game" the
+    // game's keys by meaning, "walkScreen" the screen that takes the walking keys, "noCharacter"
+    // the lowest code of a key that types no character.
+    struct GameKey {
+        std::string meaning;
+        int code;
+    };
+    static std::string keyTableJson(const std::vector<GameKey>& gameKeys,
+                                    const std::string& walkScreen);
 
     Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
 

@@ -74,17 +74,75 @@
 
   function keepOnDesktop(w) {
     // As the desktop keeps a window on the screen: right and bottom edges first, so that a window
-    // larger than the desktop shows its top left.
+    // larger than the desktop shows its top left. The desktop is the stage, in the windows' own
+    // pixels (see Fitting the screen).
     const width = w.el.offsetWidth;
     const height = w.el.offsetHeight;
-    const dw = desktop.clientWidth;
-    const dh = desktop.clientHeight;
+    const dw = stageWidth();
+    const dh = stageHeight();
     let x = Math.min(w.left, dw - width);
     let y = Math.min(w.top, dh - height);
     x = Math.max(x, 0);
     y = Math.max(y, 0);
     w.el.style.left = x + 'px';
     w.el.style.top = y + 'px';
+    snapLines(w);
+  }
+
+  // ---- Fitting the screen ----------------------------------------------------------------------
+
+  // The windows keep their layout in the game's pixels, drawn at the scale that lets the largest
+  // window the game has shown fit the screen (never above 1: a desktop player sees them as the
+  // desktop does). The scale is a transform of the stage that holds them, so texts, pictures and
+  // frames are drawn afresh at every scale and device pixel ratio, never blown up.
+  const stage = document.createElement('div');
+  stage.id = 'stage';
+  desktop.append(stage);
+  let scale = 1;
+  const largest = {width: 0, height: 0};
+
+  function stageWidth() {
+    return desktop.clientWidth / scale;
+  }
+
+  function stageHeight() {
+    return desktop.clientHeight / scale;
+  }
+
+  function fitScreen(w) {
+    if (w && w.visible) {
+      largest.width = Math.max(largest.width, w.el.offsetWidth);
+      largest.height = Math.max(largest.height, w.el.offsetHeight);
+    }
+    const fit = Math.min(1, desktop.clientWidth / (largest.width || 1),
+                         desktop.clientHeight / (largest.height || 1));
+    const changed = fit !== scale;
+    scale = fit;
+    stage.style.transform = scale < 1 ? `scale(${scale})` : '';
+    stage.style.width = scale < 1 ? stageWidth() + 'px' : '';
+    stage.style.height = scale < 1 ? stageHeight() + 'px' : '';
+    if (changed) for (const other of windows.values()) if (other.visible) keepOnDesktop(other);
+  }
+
+  // The game's lines as the desktop draws them: a line of odd width covers the pixels right of
+  // and below its coordinates, not half of the ones on either side, and the lines are drawn
+  // without smoothing, so a 1-pixel line is a crisp line of whole device pixels at any scale.
+  function placeLine(el, c) {
+    const width = Math.max(1, c.lineWidth);
+    const half = (width % 2) / 2;
+    el.setAttribute('x1', c.x1 + half);
+    el.setAttribute('y1', c.y1 + half);
+    el.setAttribute('x2', c.x2 + half);
+    el.setAttribute('y2', c.y2 + half);
+    el.setAttribute('stroke-width', width);
+  }
+
+  // At a scale that puts the game's pixels on whole device pixels the lines are exact as they
+  // are; at any other, they are drawn unsmoothed onto the nearest device pixels.
+  function snapLines(w) {
+    if (!w.lines) return;
+    const ratio = (window.devicePixelRatio || 1) * scale;
+    w.lines.setAttribute('shape-rendering', ratio === Math.round(ratio) ? 'auto' : 'crispEdges');
   }
 
   function activate(w) {
@@ -161,6 +219,10 @@
         bar.append(close);
       }
       dragByCaption(w, bar);
+      // A click on the caption bar brings its window to the front; listening for it also makes
+      // the bar a target of its own for the browser's adjustment of a finger's touch, which
+      // would otherwise hand a touch on the bar to the menu bar below it.
+      bar.addEventListener('click', () => activate(w));
       el.append(bar);
     }
     if (op.menuHeight > 0) {
@@ -187,8 +249,9 @@
 
     for (const c of op.controls) createControl(w, c);
     buildMenus(w);
-    desktop.append(el);
+    stage.append(el);
     windows.set(op.s, w);
+    touchWindow(w);
     applyWindow(w, op);
     for (const c of op.controls) applyControl(w, c);
     activate(w);
@@ -207,6 +270,7 @@
     w.enabled = op.enabled;
     w.el.style.display = op.visible ? '' : 'none';
     w.el.classList.toggle('disabled', !op.enabled);
+    if (op.visible) fitScreen(w);
     if (op.visible) keepOnDesktop(w);
     if (!op.visible && active === w.s) {
       active = null;
@@ -223,8 +287,9 @@
     });
     bar.addEventListener('pointermove', (e) => {
       if (!from) return;
-      w.el.style.left = from.left + e.clientX - from.x + 'px';
-      w.el.style.top = from.top + e.clientY - from.y + 'px';
+      // The pointer moves in the screen's pixels, the window in the stage's.
+      w.el.style.left = from.left + (e.clientX - from.x) / scale + 'px';
+      w.el.style.top = from.top + (e.clientY - from.y) / scale + 'px';
     });
     bar.addEventListener('pointerup', () => {
       if (!from) return;
@@ -256,8 +321,10 @@
     });
     grip.addEventListener('pointermove', (e) => {
       if (!from) return;
-      w.client.style.width = Math.max(0, from.width + e.clientX - from.x) + 'px';
-      w.client.style.height = Math.max(0, from.height + e.clientY - from.y) + 'px';
+      w.client.style.width = Math.max(0, Math.round(from.width + (e.clientX - from.x) / scale)) +
+        'px';
+      w.client.style.height =
+        Math.max(0, Math.round(from.height + (e.clientY - from.y) / scale)) + 'px';
     });
     grip.addEventListener('pointerup', () => {
       if (!from) return;
@@ -408,12 +475,8 @@
         el.style.background = c.transparent ? 'transparent' : c.back;
         break;
       case 'line':
-        el.setAttribute('x1', c.x1);
-        el.setAttribute('y1', c.y1);
-        el.setAttribute('x2', c.x2);
-        el.setAttribute('y2', c.y2);
+        placeLine(el, c);
         el.setAttribute('stroke', c.fore);
-        el.setAttribute('stroke-width', c.lineWidth);
         el.setAttribute('stroke-linecap', 'square');
         el.style.display = c.visible ? '' : 'none';
         return;
@@ -508,6 +571,7 @@
       const item = document.createElement('div');
       item.className = parent ? 'menuitem' : 'menutitle';
       item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1; // the keyboard's mark in an open menu takes the page's focus
       r.el = item;
       if (r.props.caption === '-') {
         item.className = 'separator';
@@ -521,12 +585,16 @@
         r.list.setAttribute('role', 'menu');
         item.append(r.list);
         item.setAttribute('aria-haspopup', 'menu');
+        item.setAttribute('aria-expanded', 'false');
         item.addEventListener('click', (e) => {
           if (e.target.closest('.menulist')) return; // an item of the list
           if (!r.props.enabled || boxes.length) return;
           const open = !item.classList.contains('open');
           closeMenus();
-          if (open && holds(r)) item.classList.add('open');
+          if (open && holds(r)) {
+            item.classList.add('open');
+            item.setAttribute('aria-expanded', 'true');
+          }
           if (!holds(r)) call('webClick', w.s, w.open, r.props.i);
         });
         byName.set(r.props.name, r);
@@ -552,7 +620,15 @@
   }
 
   function closeMenus() {
-    for (const el of document.querySelectorAll('.menutitle.open')) el.classList.remove('open');
+    for (const el of document.querySelectorAll('.menutitle.open')) {
+      el.classList.remove('open');
+      el.setAttribute('aria-expanded', 'false');
+    }
+    for (const el of document.querySelectorAll('.menuitem.marked')) el.classList.remove('marked');
+    // The keys go back to the window whose menu had them.
+    const at = document.activeElement;
+    if (at && at.closest && at.closest('.menubar') && active !== null && windows.get(active))
+      focusPage(windows.get(active));
   }
 
   document.addEventListener('mousedown', (e) => {
@@ -561,42 +637,56 @@
 
   // ---- Keys ------------------------------------------------------------------------------------
 
-  // The runtime's codes of keys that type no character lie past the last code point
-  // (ui/keys.h).
-  const kNoCharacter = 0x110000;
-  const kF1 = kNoCharacter + 16;
+  // The keys and their codes are the module's (ui/keys.cpp, shell/keyboard_ways.h): the desktop
+  // host reads the same table.
+  let keyTable = null;
+  function keys() {
+    if (!keyTable) keyTable = JSON.parse(Module.UTF8ToString(Module._webKeyTable()));
+    return keyTable;
+  }
 
   function keyCode(e) {
-    if (e.altKey || e.metaKey || e.ctrlKey) return 0;
-    switch (e.key) {
-      case 'Enter':
-        return 13;
-      case 'Escape':
-        return 27;
-      case 'Tab':
-        return e.shiftKey ? kNoCharacter + 1 : 9;
-      case 'Backspace':
-        return 8;
-      case 'ArrowLeft':
-        return kNoCharacter + 2;
-      case 'ArrowRight':
-        return kNoCharacter + 3;
-      case 'ArrowUp':
-        return kNoCharacter + 4;
-      case 'ArrowDown':
-        return kNoCharacter + 5;
+    // Ctrl and a letter types a control character, as on the desktop; the page hands one on
+    // only where it is a key of the game, and leaves the browser's own (Ctrl+R, Ctrl+C) alone.
+    if (e.ctrlKey && !e.altKey && !e.metaKey && /^[a-z]$/i.test(e.key)) {
+      const control = e.key.toLowerCase().charCodeAt(0) & 0x1f;
+      return Object.values(keys().game).includes(control) ? control : 0;
     }
-    const f = /^F([1-9]|1[0-2])$/.exec(e.key);
-    if (f) return kF1 + Number(f[1]) - 1;
+    if (e.altKey || e.metaKey || e.ctrlKey) return 0;
+    const row = keys().keys[e.key];
+    if (row) return e.shiftKey ? row[1] : row[0];
     return [...e.key].length === 1 ? e.key.codePointAt(0) : 0;
+  }
+
+  // Alt and a letter or digit: an access key. The key's place on the keyboard gives the letter,
+  // since Alt changes the character some layouts type.
+  function accessLetter(e) {
+    if (!e.altKey || e.ctrlKey || e.metaKey) return '';
+    const at = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code || '');
+    if (at) return (at[1] || at[2]).toLowerCase();
+    return [...e.key].length === 1 && /\w/.test(e.key) ? e.key.toLowerCase() : '';
   }
 
   document.addEventListener('keydown', (e) => {
     if (boxes.length) return; // the box's own keys
+    if (menuKey(e)) return; // an open menu takes the keys
+    if (active === null || !windows.has(active)) return;
+    const letter = accessLetter(e);
+    if (letter) {
+      e.preventDefault();
+      const w = windows.get(active);
+      // A menu's access key opens it; else a button's or option button's, which the game has.
+      if (!openMenuByLetter(w, letter)) call('webAccessKey', active, letter.codePointAt(0));
+      return;
+    }
     const ch = keyCode(e);
-    if (!ch || active === null || !windows.has(active)) return;
+    if (!ch) return;
     e.preventDefault();
-    call('webKey', active, ch);
+    const s = active;
+    call('webKey', s, ch);
+    // The menu key opens the menu bar of a window that has one, after the game has had the key,
+    // as on the desktop.
+    if (ch === keys().menu.bar) openMenuBar(windows.get(s));
   });
   // A focused button or option button would press itself when Space comes up: the runtime has
   // pressed it already on the way down.
@@ -604,6 +694,221 @@
     if (boxes.length || active === null) return;
     if (e.key === ' ' || e.key === 'Enter') e.preventDefault();
   });
+
+  // ---- Menus by keyboard -----------------------------------------------------------------------
+
+  // As the desktop's menus: the menu key or Alt and a menu's letter opens a menu with its first
+  // item marked; the up and down arrows move the mark, left and right go to the next menu, Enter
+  // chooses, Esc closes, a letter chooses the item it marks. A menu or item that marks no letter
+  // with "&" answers to its first letter, as the classic menus do.
+  function menuLetter(caption) {
+    const marked = /&([^&])/.exec(caption.replace(/&&/g, ''));
+    const text = marked ? marked[1] : plainCaption(caption).trim()[0] || '';
+    return text.toLowerCase();
+  }
+
+  function menuTitles(w) {
+    if (!w || !w.menubar) return [];
+    return [...w.menubar.children].filter((el) => el.classList.contains('menutitle') &&
+                                               el.style.display !== 'none');
+  }
+
+  function menuItems(title) {
+    const list = title.querySelector('.menulist');
+    if (!list) return [];
+    return [...list.children].filter((el) => el.classList.contains('menuitem') &&
+                                            el.style.display !== 'none');
+  }
+
+  function recordOf(el) {
+    for (const w of windows.values())
+      for (const r of w.controls.values()) if (r.el === el) return r;
+    return null;
+  }
+
+  function markItem(item) {
+    for (const el of document.querySelectorAll('.menuitem.marked')) el.classList.remove('marked');
+    if (!item) return;
+    item.classList.add('marked');
+    item.focus({preventScroll: true});
+  }
+
+  function openMenuTitle(w, title) {
+    closeMenus();
+    if (!title || boxes.length || !w.visible || !w.enabled) return false;
+    const r = recordOf(title);
+    if (!r || !r.props.enabled) return false;
+    const items = menuItems(title);
+    if (!items.length) {
+      // A menu of the bar without items is a command of its own.
+      call('webClick', w.s, w.open, r.props.i);
+      return true;
+    }
+    title.classList.add('open');
+    title.setAttribute('aria-expanded', 'true');
+    markItem(items[0]);
+    return true;
+  }
+
+  function openMenuBar(w) {
+    if (!w || ended) return;
+    const titles = menuTitles(w);
+    if (titles.length) openMenuTitle(w, titles[0]);
+  }
+
+  function openMenuByLetter(w, letter) {
+    const title = menuTitles(w).find((t) => menuLetter(recordOf(t).props.caption) === letter);
+    return title ? openMenuTitle(w, title) : false;
+  }
+
+  function chooseItem(item) {
+    if (!item) return;
+    const r = recordOf(item);
+    if (!r || !r.props.enabled) return;
+    item.click();
+  }
+
+  function menuKey(e) {
+    const title = document.querySelector('.menutitle.open');
+    if (!title) return false;
+    const w = [...windows.values()].find((x) => x.menubar && x.menubar.contains(title));
+    e.preventDefault();
+    if (!w) {
+      closeMenus();
+      return true;
+    }
+    const items = menuItems(title);
+    const at = items.findIndex((el) => el.classList.contains('marked'));
+    const m = keys().menu;
+    const ch = keyCode(e);
+    const step = (list, from, by) => list[(from + by + list.length) % list.length];
+    if (ch === m.next || ch === m.previous) {
+      markItem(step(items, at < 0 ? (ch === m.next ? -1 : 0) : at, ch === m.next ? 1 : -1));
+    } else if (ch === m.right || ch === m.left) {
+      const titles = menuTitles(w);
+      openMenuTitle(w, step(titles, titles.indexOf(title), ch === m.right ? 1 : -1));
+    } else if (ch === m.choose) {
+      chooseItem(items[at]);
+    } else if (ch === m.close || ch === m.bar) {
+      closeMenus();
+      focusPage(w);
+    } else {
+      const letter = accessLetter(e) ||
+        (ch > 32 && ch < keys().noCharacter ? String.fromCodePoint(ch).toLowerCase() : '');
+      const item = letter && items.find((el) => menuLetter(recordOf(el).props.caption) === letter);
+      if (item) chooseItem(item);
+    }
+    return true;
+  }
+
+  // ---- Touch -----------------------------------------------------------------------------------
+
+  // A finger has no hover: a touch on a window is the pointer coming there first (what a hover
+  // shows, the status panel that the status icon opens), then a click. A finger held still on a
+  // control shows what the hover shows and clicks nothing. The direction pad walks with the game's
+  // walking keys, through the same way as the keyboard's keys.
+  const kLongPressMs = 500;
+  const kPadRepeatDelayMs = 400;
+  const kPadRepeatMs = 150;
+  let touchSeen = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+
+  function touchWindow(w) {
+    let press = null;
+    w.client.addEventListener('pointerdown', (e) => {
+      if (e.pointerType !== 'touch' || boxes.length) return;
+      noteTouch();
+      hover(w, e);
+      const at = {x: e.clientX, y: e.clientY, long: false};
+      at.timer = setTimeout(() => {
+        at.long = true;
+      }, kLongPressMs);
+      press = at;
+    });
+    w.client.addEventListener('pointermove', (e) => {
+      if (!press || e.pointerType !== 'touch') return;
+      if (Math.hypot(e.clientX - press.x, e.clientY - press.y) > 10) clearTimeout(press.timer);
+    });
+    const release = () => {
+      if (!press) return;
+      clearTimeout(press.timer);
+      // The click of a long press comes after this: it is dropped.
+      if (press.long) w.dropClick = true;
+      press = null;
+    };
+    w.client.addEventListener('pointerup', release);
+    w.client.addEventListener('pointercancel', () => {
+      if (press) clearTimeout(press.timer);
+      press = null;
+    });
+    w.el.addEventListener('click', (e) => {
+      if (!w.dropClick) return;
+      w.dropClick = false;
+      e.stopPropagation();
+      e.preventDefault();
+    }, true);
+    // The long press's menu of the browser would cover the window.
+    w.el.addEventListener('contextmenu', (e) => {
+      if (touchSeen) e.preventDefault();
+    });
+  }
+
+  function noteTouch() {
+    if (touchSeen) return;
+    touchSeen = true;
+    refreshPad();
+  }
+  window.addEventListener('touchstart', noteTouch, {passive: true, capture: true});
+
+  let pad = null;
+  function buildPad() {
+    pad = document.createElement('div');
+    pad.id = 'pad';
+    pad.setAttribute('role', 'group');
+    pad.setAttribute('aria-label', 'Walk');
+    const game = keys().game;
+    for (const [meaning, arrow, place] of [['walk up', '\u25b2', 'up'],
+                                           ['walk left', '\u25c0', 'left'],
+                                           ['walk right', '\u25b6', 'right'],
+                                           ['walk down', '\u25bc', 'down']]) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.className = 'pad-' + place;
+      b.textContent = arrow;
+      b.tabIndex = -1;
+      b.setAttribute('aria-label', meaning[0].toUpperCase() + meaning.slice(1));
+      let repeat = null;
+      const stop = () => {
+        clearTimeout(repeat);
+        repeat = null;
+      };
+      const step = (delay) => {
+        if (active === null) return;
+        call('webKey', active, game[meaning]);
+        repeat = setTimeout(() => step(kPadRepeatMs), delay);
+      };
+      b.addEventListener('pointerdown', (e) => {
+        e.preventDefault();
+        stop();
+        b.setPointerCapture(e.pointerId);
+        step(kPadRepeatDelayMs);
+      });
+      for (const end of ['pointerup', 'pointercancel', 'lostpointercapture'])
+        b.addEventListener(end, stop);
+      b.addEventListener('contextmenu', (e) => e.preventDefault());
+      pad.append(b);
+    }
+    document.body.append(pad);
+  }
+
+  // The pad shows on a touch screen while the window that takes the walking keys shows.
+  function refreshPad() {
+    if (!window.vandroskReady || !windows.size) return;
+    const walk = keys().walkScreen;
+    const showing = touchSeen && !ended &&
+      [...windows.values()].some((w) => w.visible && w.el.dataset.screen === walk);
+    if (showing && !pad) buildPad();
+    if (pad) pad.hidden = !showing;
+  }
 
   // ---- Message boxes ---------------------------------------------------------------------------
 
@@ -725,6 +1030,7 @@
           break;
       }
     }
+    refreshPad();
     if (!firstPaint && windows.size > 0) {
       firstPaint = true;
       performance.mark('vandrosk-title-built');
@@ -739,6 +1045,7 @@
   }
 
   window.addEventListener('resize', () => {
+    fitScreen(null);
     for (const w of windows.values()) if (w.visible) keepOnDesktop(w);
   });
 
@@ -773,7 +1080,8 @@
         showDriver();
         return;
       }
-      Module._webStart();
+      // A seed in the address (?seed=N) deals the same game each time: the browser tests' way.
+      Module._webStart(Number(new URLSearchParams(location.search).get('seed')) || 0);
     },
   };
 
