@@ -29,7 +29,7 @@ CTEST_ARGS  ?=
 BUILD_PACKAGES   := cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
                     libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
 TEST_PACKAGES    := xvfb xauth xdotool imagemagick openbox x11-utils desktop-file-utils appstream \
-                    locales at-spi2-core python3-pyatspi dbus
+                    locales at-spi2-core python3-pyatspi dbus orca
 PACKAGE_PACKAGES := dpkg-dev file
 # The formatting check, which CI runs first.
 FORMAT_PACKAGES  := clang-format

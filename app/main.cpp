@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -25,9 +27,23 @@ void describeApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VANDROSK_APP_ID));
 }
 
-// --help and --version print and exit; anything else unknown is refused with a message. Returns
-// the file of --record, or an empty text.
-QString parseCommandLine(const QCoreApplication& app) {
+// The dice of a test run: one sequence from the seed, whatever the clock says. The game reseeds
+// "from the clock" on timer ticks whose number on the real window depends on its timing, so
+// those reseeds are left out here: the draws then depend only on what the player does.
+class SteadyRandom : public ui::SeededRandom {
+  public:
+    using SeededRandom::SeededRandom;
+    void reseed() override {}
+};
+
+struct Options {
+    QString recordFile;  // empty: no recording
+    bool seeded = false;
+    std::uint64_t seed = 0;
+};
+
+// --help and --version print and exit; anything else unknown is refused with a message.
+Options parseCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("A single-player, turn-based dungeon fighting game. It takes no options "
@@ -41,8 +57,26 @@ QString parseCommandLine(const QCoreApplication& app) {
         QStringLiteral("Writes the session to FILE as a script for vandrosk-sim script."),
         QStringLiteral("FILE"));
     parser.addOption(record);
+    // A tester's switch: the same dice on every run, so a test on the real window can play a
+    // known game.
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral("Rolls the dice from seed N, the same on every run (for tests)."),
+        QStringLiteral("N"));
+    parser.addOption(seed);
     parser.process(app);
-    return parser.isSet(record) ? parser.value(record) : QString();
+    Options out;
+    if (parser.isSet(record)) out.recordFile = parser.value(record);
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        out.seed = parser.value(seed).toULongLong(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "vandrosk: --seed takes a whole number\n");
+            std::exit(2);
+        }
+        out.seeded = true;
+    }
+    return out;
 }
 
 // Whether the command line only asks for the help or the version text, which must print without
@@ -70,7 +104,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     // After Qt took its own options (-platform, -style) out of the arguments.
-    const QString recordFile = parseCommandLine(app);
+    const Options options = parseCommandLine(app);
+    const QString& recordFile = options.recordFile;
     ui::FirstPaintStamp stamp(app);
     ui::loadGameFonts();
     QApplication::setWindowIcon(ui::SvgCache::instance().icon("icon"));
@@ -86,9 +121,11 @@ int main(int argc, char* argv[]) {
     }
 
     ui::ClockRandom clock;
+    SteadyRandom steady(options.seed);
+    ui::Random& dice = options.seeded ? static_cast<ui::Random&>(steady) : clock;
     std::unique_ptr<ui::RecordedRandom> recorded;
-    if (recorder) recorded = std::make_unique<ui::RecordedRandom>(clock, *recorder);
-    ui::Random& random = recorded ? static_cast<ui::Random&>(*recorded) : clock;
+    if (recorder) recorded = std::make_unique<ui::RecordedRandom>(dice, *recorder);
+    ui::Random& random = recorded ? static_cast<ui::Random&>(*recorded) : dice;
     vandrosk::Session<ui::QtHost, ui::Random&> session(random);
     ui::Runtime& runtime = session.runtime;
     ui::QtHost& host = session.host;

@@ -93,6 +93,8 @@ void FightScreen::Timer5Tick() {
     }
     c.Line3.setVisible(false);
     c.Timer5.setEnabled(false);
+    // Said after the blow and both hit points (ui/speech.h): the hero may act again.
+    if (s_.intMyCur >= 1) rt.speech().announce(*this, "Your turn");
 }
 
 // One tick of the flinch: the monster's first, then the hero's. Each flinch shows the hit

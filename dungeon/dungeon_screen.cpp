@@ -142,9 +142,11 @@ DungeonScreen::DungeonScreen(Game& game)
         {.control = "Image8", .name = "The hero, facing right"},
         {.control = "door", .name = "Door, marked {doorlabel}"},
         {.control = "doorlabel", .role = Role::Hidden},  // told with the door
-        {.control = "Label1", .name = "% (F10)"},
+        {.control = "Label1", .name = "% (Ctrl+Q)"},
         {.control = "Image10", .name = "Status icon (F2 opens the status panel)"},
     });
+    // Its caption is the version alone, as the title screen's is.
+    setAccessibleWindowName("Dungeon");
 }
 
 void DungeonScreen::wire(DungeonControls& c) {
@@ -205,9 +207,12 @@ void DungeonScreen::bossKilled(Integer opensLevel) {
 
 void DungeonScreen::keyPress(int ch) {
     if (ch == kStatusKey || ch == kQuitKey) return keyboardWay(ch);
+    if (ch == kWhereKey) return sayWhere();
     const Facing* f = facingOfKey(ch);
     if (!f) return;  // only the lower-case w, a, s and d walk
     GameState& s = game_.state;
+    const Integer xBefore = s.IntX;
+    const Integer yBefore = s.IntY;
     DungeonControls& c = ui();
     Control& first = c.*f->first;
     Control& second = c.*f->second;
@@ -257,6 +262,39 @@ void DungeonScreen::keyPress(int ch) {
     }
     s.intLastPosition = f->name;
     c.Timer6.setEnabled(true);
+    // A step the wall held back is said; the screen shows it only by the hero not moving.
+    if (s.IntX == xBefore && s.IntY == yBefore) {
+        static constexpr const char* kBumped[] = {"The wall above", "The wall below",
+                                                  "The wall on the left", "The wall on the right"};
+        runtime().speech().announce(*this, kBumped[static_cast<int>(f->wall)]);
+    }
+}
+
+namespace {
+
+// "3 steps up" and the like; empty for none.
+std::string steps(double twips, const char* way) {
+    const int n = static_cast<int>(std::ceil(twips / kStep - 1e-9));
+    if (n <= 0) return {};
+    return std::to_string(n) + (n == 1 ? " step " : " steps ") + way;
+}
+
+}  // namespace
+
+void DungeonScreen::sayWhere() {
+    const GameState& s = game_.state;
+    DungeonControls& c = ui();
+    // The door is reached standing at the top wall within its reach of the door's centre line
+    // (the door watch).
+    const double across = c.door.left() + c.door.width() / 2.0 - s.IntX;
+    std::string way = steps(s.IntY, "up");
+    const std::string side = steps(std::fabs(across) - kDoorReach, across < 0 ? "left" : "right");
+    if (!side.empty()) way += (way.empty() ? "" : ", ") + side;
+    std::string said = "Level " + text(s.intLevel) + ". ";
+    said += way.empty() ? "At the door" : "The door: " + way;
+    said += ". Hit points " + text(s.intMyCur) + " of " + text(s.intMyMax) + ". Herbs " +
+            text(s.intHerbs) + ". Cash $" + text(s.intCash);
+    runtime().speech().announce(*this, said);
 }
 
 void DungeonScreen::closeRequested() {

@@ -68,6 +68,8 @@ class DungeonScreen : public ui::Form<DungeonControls>, public DungeonValues {
 
   private:
     void keyboardWay(int ch);
+    // The where key: the hero's way to the door and what he carries, in words.
+    void sayWhere();
     void placeAtStart();
     void bossReset();
 

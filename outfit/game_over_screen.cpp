@@ -75,6 +75,8 @@ GameOverScreen::GameOverScreen(Game& game)
         {.control = "Image1", .name = "The game's emblem"},
         {.control = "Label2", .name = "Seconds left: %", .live = true},
     });
+    // Its caption is the version alone, as the dungeon's is.
+    setAccessibleWindowName("Game over");
 }
 
 void GameOverScreen::wire(GameOverControls& c) {
@@ -87,6 +89,8 @@ void GameOverScreen::wire(GameOverControls& c) {
 // Every death opens the screen afresh (Continue closes it): the countdown starts at 10.
 void GameOverScreen::load() {
     setCaption(versionTitle(game_.state));
+    runtime().speech().announce(
+        *this, "Game over. Continue (" + text(game_.state.intContinues) + " Left)", true);
 }
 
 void GameOverScreen::Timer1Tick() {

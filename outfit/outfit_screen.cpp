@@ -284,29 +284,29 @@ OutfitScreen::OutfitScreen(Game& game) : Form(game.runtime, "Form6", windowDesig
     // it changes, each number with what it counts, the weapons by name and price; the two hot
     // spots are not there.
     std::vector<AccessibleDesign> rows = {
-        {.control = "minusstr", .name = "Strength, one less"},
-        {.control = "plusstr", .name = "Strength, one more"},
-        {.control = "strenght", .name = "Strength %"},
-        {.control = "minusatt", .name = "Attack, one less"},
-        {.control = "plusatt", .name = "Attack, one more"},
-        {.control = "attack", .name = "Attack %"},
-        {.control = "minusdef", .name = "Defense, one less"},
-        {.control = "plusdef", .name = "Defense, one more"},
-        {.control = "defense", .name = "Defense %"},
-        {.control = "minushp", .name = "Hit points, one less"},
-        {.control = "plushp", .name = "Hit points, one more"},
-        {.control = "hits", .name = "Hit points %"},
+        {.control = "minusstr", .name = "Strength, one less", .description = kStrengthText},
+        {.control = "plusstr", .name = "Strength, one more", .description = kStrengthText},
+        {.control = "strenght", .name = "Strength %", .live = true},
+        {.control = "minusatt", .name = "Attack, one less", .description = kAttackText},
+        {.control = "plusatt", .name = "Attack, one more", .description = kAttackText},
+        {.control = "attack", .name = "Attack %", .live = true},
+        {.control = "minusdef", .name = "Defense, one less", .description = kDefenseText},
+        {.control = "plusdef", .name = "Defense, one more", .description = kDefenseText},
+        {.control = "defense", .name = "Defense %", .live = true},
+        {.control = "minushp", .name = "Hit points, one less", .description = kHpText},
+        {.control = "plushp", .name = "Hit points, one more", .description = kHpText},
+        {.control = "hits", .name = "Hit points %", .live = true},
         {.control = "Label6", .role = Role::Hidden},
         {.control = "Label7", .role = Role::Hidden},
         {.control = "Image3", .name = "A herb"},
-        {.control = "minusherbs", .name = "Herbs, one less"},
-        {.control = "plusherbs", .name = "Herbs, one more"},
-        {.control = "herbs", .name = "Herbs %"},
+        {.control = "minusherbs", .name = "Herbs, one less", .description = kHerbText},
+        {.control = "plusherbs", .name = "Herbs, one more", .description = kHerbText},
+        {.control = "herbs", .name = "Herbs %", .live = true},
         {.control = "Image4", .name = "A kinga potion"},
-        {.control = "minuskingas", .name = "Kinga potions, one less"},
-        {.control = "pluskingas", .name = "Kinga potions, one more"},
-        {.control = "kingas", .name = "Kinga potions %"},
-        {.control = "cash", .name = "{Label2} %"},
+        {.control = "minuskingas", .name = "Kinga potions, one less", .description = kKingaText},
+        {.control = "pluskingas", .name = "Kinga potions, one more", .description = kKingaText},
+        {.control = "kingas", .name = "Kinga potions %", .live = true},
+        {.control = "cash", .name = "{Label2} %", .live = true},
         {.control = "opennew",
          .compute =
              [](const Control& c) {
@@ -315,7 +315,10 @@ OutfitScreen::OutfitScreen(Game& game) : Form(game.runtime, "Form6", windowDesig
     };
     for (int i = 0; i < kWeaponCount; ++i) {
         const Weapon& weapon = kWeapons[i];
-        rows.push_back({.control = "Option1", .index = i, .compute = [&weapon](const Control& c) {
+        rows.push_back({.control = "Option1",
+                        .index = i,
+                        .description = weapon.text,
+                        .compute = [&weapon](const Control& c) {
                             return std::string(weapon.name) + ", " + withoutAccessKey(c.caption());
                         }});
         rows.push_back({.control = weapon.shopImage, .name = weapon.name});
@@ -382,7 +385,10 @@ void OutfitScreen::buy(Integer& count, Integer price) {
     // A stat, the herbs or the potions at the top of the Integer range cannot take one more: the
     // purchase is refused and no cash is taken, as a sale whose money would not fit is refused.
     // (Taking it would have charged $50 or $100 for nothing, the count staying at 32767.)
-    if (!countCanTake(double(count) + 1)) return;
+    if (!countCanTake(double(count) + 1)) {
+        runtime().speech().announce(*this, "No more can be carried");
+        return;
+    }
     const Integer cashBefore = cash;
     const Integer countBefore = count;
     count = nearest(count + 1.0);
@@ -391,6 +397,8 @@ void OutfitScreen::buy(Integer& count, Integer price) {
         // The cash cannot pay: nothing changes. Exactly $0 left is a purchase.
         cash = cashBefore;
         count = countBefore;
+        // Refused in silence on the screen; a screen reader says why.
+        runtime().speech().announce(*this, "Not enough cash, " + dollars(cash) + " left");
     }
 }
 
@@ -398,7 +406,10 @@ void OutfitScreen::sell(Integer& count, Integer price, Integer floor) {
     Integer& cash = game_.state.intCash;
     // A sale whose money would not fit in the cash is refused, as a purchase it cannot pay is:
     // at the $32767 ceiling the point or herb would be taken away for nothing.
-    if (!cashCanTake(double(cash) + price)) return;
+    if (!cashCanTake(double(cash) + price)) {
+        runtime().speech().announce(*this, "The cash can hold no more");
+        return;
+    }
     const Integer cashBefore = cash;
     count = nearest(count - 1.0);
     cash = nearest(cash + static_cast<double>(price));
@@ -406,6 +417,7 @@ void OutfitScreen::sell(Integer& count, Integer price, Integer floor) {
         // Nothing left to sell at this floor: the count stays there and the money goes back.
         count = floor;
         cash = cashBefore;
+        runtime().speech().announce(*this, "None left to sell back");
     }
 }
 
@@ -486,6 +498,7 @@ void OutfitScreen::Option1Click() {
     }
     if (cash < 0) {
         // Too dear: the player ends up with no weapon and the money of both.
+        runtime().speech().announce(*this, "Not enough cash for that weapon");
         for (Control& option : c.Option1)
             option.setValue(false);
         if (isWeapon(intBought)) {

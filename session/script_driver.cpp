@@ -78,6 +78,8 @@ ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), er
     host_.onBox = [this](const std::string& text, const std::string& title, Answer a) {
         out_ << "box \"" << text << "\" \"" << title << "\" -> " << ui::text(a) << '\n';
     };
+    // `print speech` reads what a screen reader would have been told.
+    runtime_.speech().setEnabled(true);
     game_.start();
     reportEnd();
 }
@@ -144,6 +146,12 @@ bool ScriptDriver::controlOf(const std::string& target, Screen*& screen, std::st
 
 bool ScriptDriver::valueOf(const std::string& x, std::string& out, std::string& why) {
     auto dot = x.find('.');
+    if (x == "speech") {
+        // What the game told a screen reader since the last reading: its utterances joined by
+        // " | " (empty when nothing new, or when it would repeat the last words said).
+        out = runtime_.speech().takeAll(runtime_.now());
+        return true;
+    }
     if (dot == std::string::npos) {
         for (const ValueRef& v : game_.values()) {
             if (x != v.name) continue;
@@ -245,8 +253,9 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
          }},
         {"key", "SCREEN CHAR",
          "a key press on a screen: one character, or Enter, Esc, Tab, Shift+Tab, Space, Left, "
-         "Right, Up, Down, F1 to F12",
-         3, 3,
+         "Right, Up, Down, F1 to F12, Ctrl+Q; a trailing `repeated` makes it the keyboard's "
+         "auto-repeat of a key held down",
+         3, 4,
          [](ScriptDriver& d, const Words& w, const std::string&, int number) {
              Screen* s = d.screenNamed(w[1]);
              if (!s) return d.fail(number, "unknown screen '" + shown(w[1]) + "'");
@@ -255,7 +264,13 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
                  return d.fail(number, "key '" + shown(w[2]) +
                                            "' is not one character, Enter, Esc, Tab, Shift+Tab, "
                                            "Space, Left, Right, Up, Down or F1 to F12");
-             d.runtime_.keyPress(*s, ch);
+             bool repeated = false;
+             if (w.size() == 4) {
+                 if (w[3] != "repeated")
+                     return d.fail(number, "'" + shown(w[3]) + "' after the key is not `repeated`");
+                 repeated = true;
+             }
+             d.runtime_.keyPress(*s, ch, repeated);
              return -1;
          }},
         {"close", "SCREEN", "the window's own close button", 2, 2,

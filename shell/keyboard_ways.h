@@ -25,8 +25,13 @@ inline constexpr std::string_view kWalkScreen = "Form1";
 // with the panel showing, what the pointer over the floor does (it closes). F2 on the panel
 // closes it the same way.
 inline constexpr int kStatusKey = ui::functionKey(2);
-// F10 on the dungeon: a click on "Click here to quit game".
-inline constexpr int kQuitKey = ui::functionKey(10);
+// Ctrl+Q on the dungeon (the desktop's quit key): a click on "Click here to quit game", which
+// ends the game at once. It was F10, which opens the menus on every other window: a player
+// reaching for a menu lost the run.
+inline constexpr int kQuitKey = ui::kCtrlQ;
+// L on the dungeon ("look"), a key the game gives no other meaning: says where the hero stands
+// from the door, the level, the hit points, the herbs and the cash. Nothing on screen changes.
+inline constexpr int kWhereKey = 'l';
 // Esc on the what's-new screen: the window's close button.
 inline constexpr int kCloseWhatsNewKey = ui::kEscape;
 

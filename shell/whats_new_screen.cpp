@@ -58,7 +58,11 @@ WhatsNewControls::WhatsNewControls(Screen& s)
 WhatsNewScreen::WhatsNewScreen(Game& game)
     : Form(game.runtime, "Form9", windowDesign()), game_(game) {
     // What a screen reader says of the controls beyond their captions.
-    setAccessibleDesign({{.control = "Image1", .name = "The game's emblem"}});
+    // The three texts are live: they are said when the screen opens.
+    setAccessibleDesign({{.control = "Image1", .name = "The game's emblem"},
+                         {.control = "Label1", .live = true},
+                         {.control = "Label2", .live = true},
+                         {.control = "Label3", .live = true}});
 }
 
 void WhatsNewScreen::keyPress(int ch) {

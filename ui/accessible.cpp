@@ -71,6 +71,7 @@ Accessible accessible(const Control& c) {
     else
         a.name = withoutAccessKey(c.caption());
     a.live = row && row->live;
+    if (row && row->description) a.description = row->description;
     a.exposed = c.visible() && (c.kind() == Kind::Menu || Runtime::withinReach(c));
     return a;
 }

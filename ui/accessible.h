@@ -31,12 +31,16 @@ struct AccessibleDesign {
     Role role = Role::Automatic;
     const char* name = nullptr;
     bool live = false;  // the text is live: every change is announced
+    // What the control is about, said after its name when it takes the focus (what a mouse
+    // player reads on hover).
+    const char* description = nullptr;
     std::function<std::string(const Control&)> compute{};
 };
 
 struct Accessible {
     Role role = Role::Hidden;
     std::string name;
+    std::string description;
     bool live = false;
     // Shown to assistive technology now: not hidden by its role, visible, and not lying wholly
     // outside its window (a control the player cannot see is not there for a screen reader

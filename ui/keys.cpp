@@ -27,6 +27,8 @@ const KeyRow kKeyRows[] = {
     {"F10", "F10", "F10", functionKey(10), functionKey(10)},
     {"F11", "F11", "F11", functionKey(11), functionKey(11)},
     {"F12", "F12", "F12", functionKey(12), functionKey(12)},
+    // Ctrl+Q: the Qt host names it by its letter and Control (ScreenWindow::keyOf).
+    {"Ctrl+Q", "", "", kCtrlQ, kCtrlQ},
 };
 const std::size_t kKeyRowCount = sizeof kKeyRows / sizeof kKeyRows[0];
 

@@ -13,6 +13,8 @@ inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kEscape = 27;
 inline constexpr int kSpace = 32;
+// Ctrl+Q: the control character it types.
+inline constexpr int kCtrlQ = 17;
 
 // Keys without a character: past the last code point, so no typed character can be taken for
 // one of them.
@@ -62,7 +64,7 @@ int hostKeyCode(std::string_view hostName, bool fromBrowser, bool shift);
 char32_t accessKeyOf(std::string_view caption);
 
 // The code of a key name: one ASCII character, or `Enter`, `Esc`, `Tab`, `Shift+Tab`, `Space`,
-// `Left`, `Right`, `Up`, `Down`, `F1` to `F12`. 0 when the name is none of these.
+// `Left`, `Right`, `Up`, `Down`, `F1` to `F12`, `Ctrl+Q`. 0 when the name is none of these.
 int keyCode(std::string_view name);
 // The name of a key code, as keyCode reads it back; empty for a code no name stands for (a
 // control character, a letter outside ASCII).

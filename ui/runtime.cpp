@@ -102,6 +102,7 @@ bool Runtime::pump(std::int64_t now) {
     changed_ = false;
     if (!ended_) scheduler_.pump(now);
     if (values_.changed()) changed_ = true;
+    speech_.watch(scheduler_.now());
     return takeChanged();
 }
 
@@ -117,6 +118,10 @@ void Runtime::reseed() {
 Answer Runtime::messageBox(const std::string& text, const std::string& title, Buttons buttons) {
     if (ended_) throw EndRequest{};
     Answer answer = buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    ++boxesOpened_;
+    // What changed before the box is said before it.
+    speech_.watch(now());
+    speech_.cut();
     if (host_) {
         ++boxDepth_;
         try {
@@ -196,7 +201,14 @@ bool Runtime::accessKey(Screen& s, char32_t letter) {
     return false;
 }
 
-bool Runtime::keyPress(Screen& s, int ch) {
+bool Runtime::keyPress(Screen& s, int ch, bool repeated) {
+    if (repeated) {
+        if (held_.screen != &s || held_.opening != s.openCount || held_.key != ch ||
+            held_.boxes != boxesOpened_)
+            return false;
+    } else {
+        held_ = {&s, s.openCount, ch, boxesOpened_};
+    }
     if (!screenTakesInput(s)) return false;
     changed_ = true;
     if (ch == kEnter || ch == kEscape) {

@@ -11,6 +11,7 @@
 #include "ui/keys.h"
 #include "ui/random.h"
 #include "ui/screen.h"
+#include "ui/speech.h"
 #include "ui/values.h"
 
 namespace ui {
@@ -80,6 +81,9 @@ class Runtime {
     bool pump(std::int64_t now);
     std::int64_t now() const { return scheduler_.now(); }
 
+    // What a screen reader is told beside the controls (ui/speech.h).
+    Speech& speech() { return speech_; }
+
     // Random numbers of the game.
     double rnd();
     void reseed();
@@ -98,7 +102,10 @@ class Runtime {
     // one is open, a control wholly outside its window's client area can be neither clicked
     // nor hovered, and only a window with a close button can be closed by its frame.
     bool click(Control& control);
-    bool keyPress(Screen& screen, int ch);
+    // `repeated`: the keyboard's auto-repeat of a key held down. It acts only where the key went
+    // down: on the same opening of the same screen, with no message box opened since. A key
+    // held over a box's opening, or over the screen that comes after it, presses nothing there.
+    bool keyPress(Screen& screen, int ch, bool repeated = false);
     // Alt and a letter: a click on the first button or option button whose caption marks that
     // letter as its access key ("&Start Game": s), under the rules of a click. False when none
     // of the screen's controls that the mouse could click marks it.
@@ -162,9 +169,18 @@ class Runtime {
     Host* host_ = nullptr;
     std::vector<Screen*> screens_;
     int boxDepth_ = 0;
+    // Where the last key went down, for its auto-repeats.
+    struct HeldKey {
+        const Screen* screen = nullptr;
+        unsigned opening = 0;
+        int key = 0;
+        unsigned boxes = 0;
+    } held_;
+    unsigned boxesOpened_ = 0;
     bool ended_ = false;
     bool changed_ = true;
     ValueRegistry values_;
+    Speech speech_{*this};
 };
 
 }  // namespace ui

@@ -130,6 +130,10 @@ class Screen {
         accessibleRows_ = std::move(rows);
     }
     const AccessibleDesign* accessibleDesign(const Control& c) const;
+    // The window's name for assistive technology where its caption alone does not say what it
+    // is; empty: the caption.
+    void setAccessibleWindowName(std::string name) { accessibleWindowName_ = std::move(name); }
+    const std::string& accessibleWindowName() const { return accessibleWindowName_; }
 
     // Control registration (the Control constructor and destructor call these).
     void addControl(Control* c);
@@ -157,6 +161,7 @@ class Screen {
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
     std::vector<AccessibleDesign> accessibleRows_;
+    std::string accessibleWindowName_;
     std::optional<std::vector<std::pair<std::string, int>>> names_;
 };
 

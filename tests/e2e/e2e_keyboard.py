@@ -7,7 +7,8 @@ hot spot. The fight's message line must announce each new text (a name or text c
 carrying it).
 
 usage: e2e_keyboard.py VANDROSK   (inside a display and a session bus; see e2e_keyboard.sh)
-Environment: E2E_SHOTS=DIR keeps screenshots of the focus mark there."""
+Environment: E2E_SHOTS=DIR keeps screenshots of the focus mark there; E2E_SEED=N the dice's seed
+(--seed; 7 by default)."""
 
 import os
 import subprocess
@@ -19,6 +20,7 @@ from gi.repository import GLib
 
 GAME = sys.argv[1]
 SHOTS = os.environ.get("E2E_SHOTS", "")
+SEED = os.environ.get("E2E_SEED", "7")
 INTERACTIVE = {"push button", "radio button", "check box", "toggle button", "menu item", "menu"}
 # The hidden hot spots, by window: their places in the client area, in pixels (255 twips
 # square). None of them may be shown to assistive technology.
@@ -184,6 +186,23 @@ def game_over(seconds=0.1):
         pump(0.05)
 
 
+def turn_over(since, seconds=3.5):
+    """Waits for the end of a fight turn: the monster's answer on the message line, the kill's
+    Close Window, or a box; at most `seconds`."""
+    end = time.time() + seconds
+    while time.time() < end:
+        pump(0.05)
+        for t, typ, role, name, data in events:
+            said = data or name
+            if t >= since and role == "label" and (
+                    "hits you" in said or "missed!!!" in said or "kill" in said):
+                pump(0.4)  # the flinch, and the buttons back
+                return
+        if message_box() is not None:
+            return
+    return
+
+
 def herbs():
     nodes = []
     walk(window("Status"), 1, nodes)
@@ -209,7 +228,9 @@ def main():
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:text-changed", "object:state-changed:focused",
                                            "focus:", "window:")
-    game = subprocess.Popen([GAME], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Fixed dice: the same walk, fights and death on every run.
+    game = subprocess.Popen([GAME, "--seed", SEED], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     figures = {}
     try:
         if window("Vandrosk 1.31", 20) is None:
@@ -241,10 +262,10 @@ def main():
         print("focus after choosing:", focused_name(shop))
         key(*["Tab"] * 5)
         key("space", wait=1.0)
-        if window("Vandrosk 1.31") is None:
+        if window("Dungeon") is None:
             fail("no dungeon")
             return
-        figures["dungeon"] = dump("Vandrosk 1.31", "dungeon")
+        figures["dungeon"] = dump("Dungeon", "dungeon")
         won = died = used = False
         steps = 0
         while not (won and died) and steps < 800 and not failures:
@@ -273,7 +294,8 @@ def main():
                 fight_keys += 1
                 if "turn" not in figures:
                     figures["turn"] = time.time()
-                key("space", wait=3.3)  # the swing and the monster's answer
+                key("space", wait=0.05)
+                turn_over(time.time() - 0.05)  # the swing and the monster's answer
                 if message_box() is not None:
                     break
                 f = window("Fighting Screen", 0.2)
@@ -305,7 +327,7 @@ def main():
                     return "again"
                 died = died or won
                 key("Return", wait=1.0)  # Continue
-                if game_over(0.5) is not None or window("Vandrosk 1.31", 3) is None:
+                if game_over(0.5) is not None or window("Dungeon", 3) is None:
                     fail("Continue did not bring the dungeon back; windows: "
                          f"{list(windows())}, the X focus on '{focused_window_name()}'")
                     shot("continue_failed")
@@ -333,12 +355,15 @@ def main():
             fail("no fight was won")
         if not died:
             fail("no death and Continue after the won fight")
-        # The end: F10 on the dungeon is the quit label.
-        key("F10", wait=1.0)
+        # F10 on the dungeon changes nothing; Ctrl+Q is the quit label.
+        key("F10", wait=0.5)
+        if game.poll() is not None:
+            fail("F10 on the dungeon ended the game")
+        key("ctrl+q", wait=1.0)
         try:
             game.wait(10)
         except subprocess.TimeoutExpired:
-            fail("F10 on the dungeon did not end the game")
+            fail("Ctrl+Q on the dungeon did not end the game")
         # The fight's message line: each new text announced by a name change carrying it.
         # The fight's message line: each new text announced, by a text change whose inserted
         # text is the new message, and by a name change (the name read then is the new text).

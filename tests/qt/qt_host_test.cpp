@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "tests/qt/pad_form.h"
 #include "ui/qt/image_widget.h"
 #include "ui/qt/label_widget.h"
+#include "ui/qt/message_box.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
 #include "ui/qt/svg_cache.h"
@@ -408,6 +410,37 @@ TEST_F(QtHostTest, TheEndWhileABoxIsOpenClosesTheBox) {
     EXPECT_TRUE(runtime.ended());
     EXPECT_FALSE(pastTheBox);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Only a key pressed after the box is shown answers it: Space held on Attack over the death box
+// (its auto-repeats, and its release) leaves the box open until a fresh press.
+TEST(MessageBoxKeys, AHeldKeyDoesNotAnswerTheBox) {
+    ui::MessageBox box("O well, you died...", "Game Over", ui::Buttons::Ok);
+    box.show();
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    ok->setFocus();
+    auto send = [&](QEvent::Type type, bool repeated, int key = Qt::Key_Space) {
+        QKeyEvent event(type, key, Qt::NoModifier,
+                        key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"),
+                        repeated);
+        QApplication::sendEvent(ok, &event);
+    };
+    // Enter held: the box's default button would take its repeats.
+    send(QEvent::KeyPress, true, Qt::Key_Return);
+    EXPECT_TRUE(box.isVisible());
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    EXPECT_TRUE(box.isVisible());
+    // The release of the press that went down before the box opened.
+    send(QEvent::KeyRelease, false);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(ok->isDown());
+    // A fresh press and its release answer it.
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
+    EXPECT_FALSE(box.isVisible());
 }
 
 }  // namespace

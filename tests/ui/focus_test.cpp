@@ -128,9 +128,9 @@ TEST(Focus, TheGamesOwnEnterAndEscComeFirst) {
 
 TEST(Keys, NamesReadBackToTheirCodes) {
     for (const char* name : {"Enter", "Esc", "Tab", "Shift+Tab", "Space", "Left", "Right", "Up",
-                             "Down", "F1", "F9", "F10", "F12", "w", "~", "!"})
+                             "Down", "F1", "F9", "F10", "F12", "Ctrl+Q", "w", "~", "!"})
         EXPECT_EQ(ui::keyName(ui::keyCode(name)), name) << name;
-    for (const char* name : {"", "F0", "F13", "F01", "f1", "ww", "Ctrl+Q", " "})
+    for (const char* name : {"", "F0", "F13", "F01", "f1", "ww", "Ctrl+W", "ctrl+q", " "})
         EXPECT_EQ(ui::keyCode(name), 0) << name;
     EXPECT_EQ(ui::keyName(7), "");
     EXPECT_EQ(ui::keyName(0xe9), "");

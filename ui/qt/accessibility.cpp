@@ -119,9 +119,15 @@ class SurfaceAccessible : public QAccessibleWidget {
     }
 };
 
+// The property that marks an announcer: its interface is first asked for while QWidget's
+// constructor runs, before the object is an Announcer, so the type cannot tell.
+constexpr const char* kAnnouncer = "vandroskAnnouncer";
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
+    if (widget->property(kAnnouncer).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto* option = dynamic_cast<OptionWidget*>(widget)) return new OptionAccessible(option);
     if (dynamic_cast<LabelWidget*>(widget)) return new LabelAccessible(widget);
     if (dynamic_cast<ImageWidget*>(widget))
@@ -134,6 +140,24 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setProperty(kAnnouncer, true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+    // Drop the interface made while the constructor ran, so the next one is a notification.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void Announcer::announce(const QString& text) {
+    hide();
+    setAccessibleName(text);
+    lower();
+    show();
+}
 
 void installAccessibility() {
     static bool installed = false;

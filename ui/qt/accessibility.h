@@ -6,10 +6,21 @@
 #pragma once
 
 #include <QAccessible>
+#include <QWidget>
 
 namespace ui {
 
 // Installs the factory of the game's accessible interfaces; call once after QApplication.
 void installAccessibility();
+
+// A window's voice: a widget that assistive technology sees as a notification and that shows
+// nothing on the window. Orca 43 on Qt 6.4 presents a notification each time it is shown (it
+// ignores text changes of labels and any change of a name or description Qt sends), so
+// announce() hides it, gives it the words and shows it again.
+class Announcer : public QWidget {
+  public:
+    explicit Announcer(QWidget* parent);
+    void announce(const QString& text);
+};
 
 }  // namespace ui

@@ -21,8 +21,11 @@ MessageBox::MessageBox(const std::string& text, const std::string& title, Button
     setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     if (buttons == Buttons::Ok) setEscapeButton(QMessageBox::Ok);
     // Plain buttons, as the game's boxes have.
-    for (QAbstractButton* b : this->buttons())
+    for (QAbstractButton* b : this->buttons()) {
         b->setIcon(QIcon());
+        b->installEventFilter(this);
+    }
+    installEventFilter(this);
     // Wide enough for its title (the desktop shows the program's name for an empty one), as
     // the classic boxes are.
     const QString shown = title.empty() ? QCoreApplication::applicationName() : windowTitle();
@@ -36,6 +39,22 @@ MessageBox::MessageBox(const std::string& text, const std::string& title, Button
 Answer MessageBox::answer() const {
     if (buttons_ == Buttons::Ok) return Answer::Ok;
     return clickedButton() == button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QMessageBox::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) return true;
+    if (event->type() == QEvent::KeyPress) {
+        if (!pressedHere_.contains(key->key())) pressedHere_.append(key->key());
+        return QMessageBox::eventFilter(watched, event);
+    }
+    if (!pressedHere_.contains(key->key())) return true;
+    // The release reaches the button first and then, unless taken, the box: forget the key once
+    // it has passed the box.
+    if (watched == this) pressedHere_.removeAll(key->key());
+    return QMessageBox::eventFilter(watched, event);
 }
 
 void MessageBox::keyPressEvent(QKeyEvent* event) {

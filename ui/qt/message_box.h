@@ -17,9 +17,15 @@ class MessageBox : public QMessageBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Only a key pressed after the box is shown answers it: an auto-repeated press, and the
+    // release of a key that went down before the box opened (a button clicks on the release
+    // of Space), are swallowed. Holding Space on Attack no longer answers the death box, nor
+    // presses Continue behind it, before the player has heard the hero died.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Buttons buttons_;
+    QList<int> pressedHere_;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/qt/qt_host.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
@@ -18,6 +19,7 @@ QtHost::QtHost(Runtime& runtime) : runtime_(runtime) {
     // The game ends the program itself; hiding or closing its last window does not.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installAccessibility();
+    runtime_.speech().setEnabled(true);
     clock_.start();
     pushLevel();
     lossWatch_ = std::make_unique<WindowLossWatch>([this](WId id) { windowDestroyed(id); });
@@ -80,9 +82,11 @@ void QtHost::pump() {
     if (observer_) observer_->pumped(runtime_.now());
     sync();
     if (finishIfEnded()) return;
+    speak();
     // A pump that changed nothing, with no input since, would be followed by more of the same:
-    // sleep until the next input or the next timer that is not a 1 ms poller.
-    if (!changed && !input && !inputSincePump_) sleep();
+    // sleep until the next input or the next timer that is not a 1 ms poller. Words still
+    // waiting to be said keep the pumps going until they are.
+    if (!changed && !input && !inputSincePump_ && !runtime_.speech().pending()) sleep();
 }
 
 void QtHost::sleep() {
@@ -220,6 +224,18 @@ QAction* QtHost::action(const Control& control) const {
 
 // ---- Input -----------------------------------------------------------------------------------
 
+void QtHost::speak(bool now) {
+    const Utterance u = runtime_.speech().take(runtime_.now(), now);
+    if (u.text.empty()) return;
+    ScreenWindow* to = u.screen ? window(*u.screen) : nullptr;
+    if (!to || !to->isVisible()) to = dynamic_cast<ScreenWindow*>(QApplication::activeWindow());
+    if (!to || !to->isVisible()) {
+        for (const Entry& e : entries_)
+            if (e.window && e.window->isVisible()) to = e.window;
+    }
+    if (to) to->announce(QString::fromStdString(u.text));
+}
+
 void QtHost::afterInput() {
     sync();
     finishIfEnded();
@@ -246,10 +262,10 @@ void QtHost::click(Control& control) {
     controlInput(control, &Runtime::click, &HostObserver::clicked);
 }
 
-void QtHost::keyPress(Screen& screen, int ch) {
+void QtHost::keyPress(Screen& screen, int ch, bool repeated) {
     if (finished_ || !catchUp()) return;
     wake();
-    const bool taken = runtime_.keyPress(screen, ch);
+    const bool taken = runtime_.keyPress(screen, ch, repeated);
     if (taken && observer_) observer_->keyPressed(screen, ch);
     afterInput();
 }
@@ -338,6 +354,9 @@ Answer QtHost::messageBox(const std::string& text, const std::string& title, But
     const Answer none = buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     if (finished_) return none;
     sync();
+    // What changed before the box (the blow that killed the hero) is said before the box is
+    // (the runtime cut it off as an utterance of its own).
+    speak(true);
     MessageBox box(text, title, buttons);
     boxes_.emplace_back(&box);
     pushLevel();

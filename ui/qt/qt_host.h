@@ -63,7 +63,7 @@ class QtHost : public Host {
 
     // Input from the windows: each goes to the runtime, then the windows follow the model.
     void click(Control& control);
-    void keyPress(Screen& screen, int ch);
+    void keyPress(Screen& screen, int ch, bool repeated = false);
     void mouseMove(Control& control);
     void mouseMove(Screen& screen);
     void closeRequested(Screen& screen);
@@ -116,6 +116,8 @@ class QtHost : public Host {
     void pushLevel();
     void popLevel();
     void afterInput();
+    // Hands the utterance due, if any, to the window it came from (or the active one).
+    void speak(bool now = false);
     // An input on a control: the timers due by now tick first, then the control, found again by
     // name in case that pump closed its screen, takes the input and the observer hears of it.
     void controlInput(Control& control, bool (Runtime::*take)(Control&),

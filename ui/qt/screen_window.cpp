@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "ui/accessible.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/client_surface.h"
 #include "ui/qt/game_fonts.h"
 #include "ui/qt/image_widget.h"
@@ -101,6 +102,8 @@ ScreenWindow::ScreenWindow(QtHost& host, Screen& screen)
     buildControls();
 
     mark_ = new FocusMark(surface_);
+    for (int i = 0; i < 4; ++i)
+        announcers_.push_back(new Announcer(this));
     applyWindow();
     for (Item& item : items_) {
         applyControl(item);
@@ -226,6 +229,9 @@ void ScreenWindow::applyWindow() {
     applying_ = true;
     const QString caption = QString::fromStdString(s.peekCaption());
     if (caption != windowTitle()) setWindowTitle(caption);
+    // Where the caption alone does not say what the window is ("Game over").
+    const QString named = QString::fromStdString(s.accessibleWindowName());
+    if (named != accessibleName()) setAccessibleName(named);
 
     const QSize size(std::max(0, px(s.peekClientWidth())),
                      std::max(0, px(s.peekClientHeight())) + menuHeight_);
@@ -246,6 +252,11 @@ void ScreenWindow::applyWindow() {
         move(target);
     }
     applying_ = false;
+}
+
+void ScreenWindow::announce(const QString& text) {
+    announcers_[nextAnnouncer_]->announce(text);
+    nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
 }
 
 void ScreenWindow::applyControls() {
@@ -276,6 +287,9 @@ void ScreenWindow::applyAccessibility() {
                     QAccessible::updateAccessibility(&said);
                 }
             }
+            const QString description = QString::fromStdString(a.description);
+            if (item.widget->accessibleDescription() != description)
+                item.widget->setAccessibleDescription(description);
         }
         if (exposed != item.exposed) {
             item.exposed = exposed;
@@ -508,6 +522,8 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
 
 int ScreenWindow::keyOf(const QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
+    // Ctrl+Q, the dungeon's quit.
+    if (event->key() == Qt::Key_Q && (mods & Qt::ControlModifier)) return kCtrlQ;
     const bool command = mods & (Qt::AltModifier | Qt::MetaModifier);
     // The keys that type no character, by the toolkit's name for them, from the table both
     // hosts read (ui/keys.cpp).
@@ -530,7 +546,7 @@ void ScreenWindow::handleKey(QKeyEvent* event) {
         return;
     }
     Screen& screen = *screen_;
-    host_.keyPress(screen, key);
+    host_.keyPress(screen, key, event->isAutoRepeat());
     // F10 opens the menu bar of a window that has one (the title screen), after the runtime
     // has had the key: the menus are the keyboard's way to New Game and the rest.
     if (key == kMenuBarKey && screen_ && menuBar_ && screen.visible() && screen.enabled() &&
@@ -577,6 +593,11 @@ void ScreenWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Hidden by the game (not minimised by the desktop): its pixels are drawn afresh on showing.
     if (!event->spontaneous()) dropHiddenBuffer(*this);
+    // Words already said stay said: shown again with the window, an announcer would be read
+    // once more.
+    if (!event->spontaneous())
+        for (Announcer* a : announcers_)
+            a->hide();
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {

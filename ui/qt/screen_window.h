@@ -16,6 +16,7 @@ class QMenuBar;
 
 namespace ui {
 
+class Announcer;
 class ClientSurface;
 class QtHost;
 
@@ -53,6 +54,9 @@ class ScreenWindow : public QWidget {
     QWidget* focusWidget() const { return focused_; }
     // The frame drawn round the focused control.
     QWidget* focusMark() const { return mark_; }
+
+    // Says the words through the window's announcer (ui/qt/accessibility.h).
+    void announce(const QString& text);
 
     // A key as the runtime names it (ui/keys.h), 0 for a key the game has no name for.
     static int keyOf(const QKeyEvent* event);
@@ -104,6 +108,10 @@ class ScreenWindow : public QWidget {
     bool applyingControl_ = false;
     QWidget* focused_ = nullptr;
     QWidget* mark_ = nullptr;
+    // Said in turn: Orca reads an announcer's words when it gets to its event, which may be after
+    // the next utterance came; each keeps its words until its turn comes round again.
+    std::vector<Announcer*> announcers_;
+    std::size_t nextAnnouncer_ = 0;
 };
 
 }  // namespace ui
