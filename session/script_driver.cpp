@@ -266,8 +266,14 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
                                            "Space, Left, Right, Up, Down or F1 to F12");
              bool repeated = false;
              if (w.size() == 4) {
-                 if (w[3] != "repeated")
-                     return d.fail(number, "'" + shown(w[3]) + "' after the key is not `repeated`");
+                 if (w[3] != "repeated") {
+                     // Appended piece by piece: GCC 12 at -O3 warns falsely on a literal plus a
+                     // temporary.
+                     std::string why = "'";
+                     why += shown(w[3]);
+                     why += "' after the key is not `repeated`";
+                     return d.fail(number, why);
+                 }
                  repeated = true;
              }
              d.runtime_.keyPress(*s, ch, repeated);

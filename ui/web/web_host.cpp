@@ -498,8 +498,13 @@ std::string WebHost::keyTableJson(const std::vector<GameKey>& gameKeys,
     for (std::size_t i = 0; i < kKeyRowCount; ++i) {
         const KeyRow& k = kKeyRows[i];
         if (k.browser.empty()) continue;
-        keys.raw(std::string(k.browser).c_str(),
-                 "[" + std::to_string(k.code) + "," + std::to_string(k.shifted) + "]");
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on a literal plus a temporary.
+        std::string codes = "[";
+        codes += std::to_string(k.code);
+        codes += ',';
+        codes += std::to_string(k.shifted);
+        codes += ']';
+        keys.raw(std::string(k.browser).c_str(), codes);
     }
     Json menu;
     menu.field("bar", kMenuBarKey)
