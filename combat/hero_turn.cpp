@@ -77,6 +77,9 @@ void FightScreen::itemClick() {
     const bool show = !c.herbbut.visible();
     c.herbbut.setVisible(show);
     c.kingabut.setVisible(show);
+    // A player who cannot see the two buttons appear hears what they offer, in their own words.
+    if (show)
+        game_.runtime.speech().announce(*this, c.herbbut.caption() + ", " + c.kingabut.caption());
 }
 
 void FightScreen::herbbutClick() {

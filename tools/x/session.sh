@@ -33,20 +33,35 @@ x_wait_for() {
 }
 
 x_start() {
-    local screen=${1:-1280x1024x24}
+    local screen=${1:-1280x1024x24} attempt pid
     x_work=$(mktemp -d)
-    # Xvfb picks a free display number and tells it on a pipe.
-    exec 3>"$x_work/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$x_work/xvfb.log" 2>&1 &
-    x_pids="$! $x_pids"
-    exec 3>&-
-    if ! x_wait_for 10 test -s "$x_work/display"; then
-        echo "Xvfb did not start: $(cat "$x_work/xvfb.log")"
-        return 1
-    fi
-    export DISPLAY=":$(head -n1 "$x_work/display")"
-    unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
+    # Xvfb picks a free display number and tells it on a pipe. A server of another test that is
+    # still shutting down can unlink the socket of a new server that took its number a moment
+    # later, leaving a display nobody can open; so the display is opened once before it is used,
+    # and a dead one is replaced by a fresh server.
+    for attempt in 1 2 3; do
+        rm -f "$x_work/display"
+        exec 3>"$x_work/display"
+        Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$x_work/xvfb.log" 2>&1 &
+        pid=$!
+        exec 3>&-
+        if ! x_wait_for 10 test -s "$x_work/display"; then
+            echo "Xvfb did not start: $(cat "$x_work/xvfb.log")"
+            kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+            continue
+        fi
+        export DISPLAY=":$(head -n1 "$x_work/display")"
+        if ! command -v xprop >/dev/null 2>&1 || x_wait_for 5 sh -c 'xprop -root >/dev/null 2>&1'; then
+            x_pids="$pid $x_pids"
+            unset WAYLAND_DISPLAY
+            export QT_QPA_PLATFORM=xcb
+            return 0
+        fi
+        echo "display $DISPLAY could not be opened (attempt $attempt); starting another"
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    echo "no X display could be started: $(cat "$x_work/xvfb.log")"
+    return 1
 }
 
 x_start_wm() {
