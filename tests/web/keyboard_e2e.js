@@ -156,9 +156,13 @@ async function main() {
       if (await boxOpen()) {
         outcome = 'the hero died';
         await press('Enter');
+      } else if (await shown(win('Form8'))) {
+        // The death box opened in the moment between reading Attack's state and the Space on
+        // it, and that Space, pressed after the box showed, answered it: the game-over screen.
+        outcome = 'the hero died (the box answered by the Space on Attack)';
       } else if (await shown(ctl('Form3', 'Command1'))) {
         outcome = 'won: ' + (await text(ctl('Form3', 'casher')));
-      } else if (await enabled(ctl('Form3', 'attack'))) {
+      } else if ((await shown(win('Form3'))) && (await enabled(ctl('Form3', 'attack')))) {
         // Space on Attack when it has the focus, else Tab on towards it.
         await press((await focusedControl()) === 'attack' ? 'Space' : 'Tab');
       }
