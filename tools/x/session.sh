@@ -33,34 +33,34 @@ x_wait_for() {
 }
 
 x_start() {
-    local screen=${1:-1280x1024x24} attempt pid
+    local screen=${1:-1280x1024x24} attempt n pid tries
+    x_require xdpyinfo
     x_work=$(mktemp -d)
-    # Xvfb picks a free display number and tells it on a pipe. A server of another test that is
-    # still shutting down can unlink the socket of a new server that took its number a moment
-    # later, leaving a display nobody can open; so the display is opened once before it is used,
-    # and a dead one is replaced by a fresh server.
-    for attempt in 1 2 3; do
-        rm -f "$x_work/display"
-        exec 3>"$x_work/display"
-        Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$x_work/xvfb.log" 2>&1 &
+    # A display number picked at random from a wide range, not the first free one: Xvfb's own
+    # search for a free number (-displayfd) makes a new server unlink the socket of a running one
+    # while it tries that number, and CI runs several displays side by side (the end-to-end tests
+    # beside the Clang tests' and the package check's). A number whose lock is held is refused by
+    # Xvfb itself, and another is tried; the display is opened once before it is used.
+    for attempt in 1 2 3 4 5 6 7 8; do
+        n=$((100 + (RANDOM * 32768 + RANDOM + $$) % 9000))
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$x_work/xvfb.log" 2>&1 &
         pid=$!
-        exec 3>&-
-        if ! x_wait_for 10 test -s "$x_work/display"; then
-            echo "Xvfb did not start: $(cat "$x_work/xvfb.log")"
-            kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-            continue
-        fi
-        export DISPLAY=":$(head -n1 "$x_work/display")"
-        if ! command -v xprop >/dev/null 2>&1 || x_wait_for 5 sh -c 'xprop -root >/dev/null 2>&1'; then
-            x_pids="$pid $x_pids"
-            unset WAYLAND_DISPLAY
-            export QT_QPA_PLATFORM=xcb
-            return 0
-        fi
-        echo "display $DISPLAY could not be opened (attempt $attempt); starting another"
+        tries=100
+        while ((tries-- > 0)) && kill -0 "$pid" 2>/dev/null; do
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                x_pids="$pid $x_pids"
+                export DISPLAY=":$n"
+                unset WAYLAND_DISPLAY
+                export QT_QPA_PLATFORM=xcb
+                return 0
+            fi
+            sleep 0.1
+        done
+        echo "display :$n could not be started (attempt $attempt): $(cat "$x_work/xvfb.log")"
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
-    echo "no X display could be started: $(cat "$x_work/xvfb.log")"
+    echo "no X display could be started"
     return 1
 }
 
