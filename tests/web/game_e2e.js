@@ -5,60 +5,20 @@
 // Usage: node game_e2e.js SITE_DIR OUT_DIR
 'use strict';
 
-const fs = require('fs');
-const path = require('path');
 const {serve, launch} = require('./lib');
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const {helpers, sleep} = require('./play');
 
 async function main() {
   const [site, out] = process.argv.slice(2);
-  fs.mkdirSync(out, {recursive: true});
   const server = await serve(site);
   const browser = await launch();
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  let shot = 0;
-  const screenshot = async (name) => {
-    // The pictures of the screen decoded first, as the player sees them once they are in.
-    await page.evaluate(() => Promise.all(
-      [...document.querySelectorAll('.window img[src]')].map((i) => i.decode().catch(() => {}))));
-    const file = path.join(out, String(++shot).padStart(2, '0') + '-' + name + '.png');
-    await page.screenshot({path: file});
-    console.log('screenshot ' + file);
-  };
-
-  // The page's elements of a window and of one of its controls.
-  const win = (screen) => `.window[data-screen="${screen}"]`;
-  const ctl = (screen, control) => `${win(screen)} [data-control="${control}"]`;
-  const shown = (selector) =>
-    page.evaluate((s) => {
-      const el = document.querySelector(s);
-      return !!el && el.offsetParent !== null && el.getClientRects().length > 0;
-    }, selector);
-  // The text a label shows (without the name it gives a screen reader only).
-  const text = (selector) =>
-    page.evaluate((s) => {
-      const el = document.querySelector(s);
-      if (!el) return '';
-      return [...el.childNodes].filter((n) => !(n.classList && n.classList.contains('said')))
-          .map((n) => n.textContent).join('');
-    }, selector);
-  const enabled = (selector) =>
-    page.evaluate((s) => {
-      const el = document.querySelector(s);
-      return !!el && !el.disabled && el.offsetParent !== null;
-    }, selector);
-  async function waitFor(what, test, ms = 15000) {
-    const end = Date.now() + ms;
-    while (Date.now() < end) {
-      if (await test()) return;
-      await sleep(25);
-    }
-    throw new Error('timed out waiting for ' + what);
-  }
+  // The page's windows and controls by the game's names, what they show, waiting, and
+  // screenshots whose pictures are decoded first, as the player sees them once they are in.
+  const {win, ctl, shown, text, enabled, boxOpen, waitFor, screenshot} = helpers(page, out);
   // A real click in the middle of the element, as the player's mouse gives it.
   async function click(selector) {
     const el = await page.$(selector);
@@ -146,7 +106,6 @@ async function main() {
                 'of the hit points');
   }
 
-  const boxOpen = () => page.evaluate(() => !!document.querySelector('dialog.box[open]'));
 
   try {
     // From the title to the dungeon: New Game, the Colossus Blade and five hit points (all of
