@@ -94,7 +94,6 @@ Utterance Speech::compose() {
 Utterance Speech::said(Utterance u) {
     if (u.text.empty() || u.text == last_) return {};
     last_ = u.text;
-    said_.push_back(u.text);
     return u;
 }
 

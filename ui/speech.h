@@ -49,8 +49,6 @@ class Speech {
     Utterance take(std::int64_t now, bool force = false);
     // Every utterance due by `now`, settled or not, joined by " | " (the script driver reads it).
     std::string takeAll(std::int64_t now);
-    // Everything said so far, in order (tests and the script driver read it).
-    const std::vector<std::string>& said() const { return said_; }
 
   private:
     struct Part {
@@ -71,7 +69,6 @@ class Speech {
     std::vector<Utterance> ready_;  // cut, in order
     std::int64_t lastChange_ = 0;
     std::string last_;
-    std::vector<std::string> said_;
 };
 
 }  // namespace ui
