@@ -65,12 +65,21 @@ x_start() {
 }
 
 x_start_wm() {
-    openbox --sm-disable >"$x_work/openbox.log" 2>&1 &
-    x_pids="$! $x_pids"
-    x_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || {
-        echo "openbox did not take the display: $(cat "$x_work/openbox.log")"
-        return 1
-    }
+    local attempt pid
+    # openbox has been seen, on a loaded CI machine with several displays running, to fail at
+    # once to open a display that had just answered; a second start finds it.
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$x_work/openbox.log" 2>&1 &
+        pid=$!
+        if x_wait_for 10 sh -c "kill -0 $pid 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"; then
+            x_pids="$pid $x_pids"
+            return 0
+        fi
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        echo "openbox did not take the display $DISPLAY (attempt $attempt): $(cat "$x_work/openbox.log")"
+        sleep 0.5
+    done
+    return 1
 }
 
 x_stop() {
