@@ -127,7 +127,11 @@ FightControls::FightControls(Screen& s)
       Timer4(s, Kind::Timer, "Timer4", timer(180)),
       Timer5(s, Kind::Timer, "Timer5", timer(220)),
       Timer6(s, Kind::Timer, "Timer6", timer(700)),
-      Timer7(s, Kind::Timer, "Timer7", timer(1, true)) {}
+      Timer7(s, Kind::Timer, "Timer7", timer(1, true)) {
+    // Item brings up the herb and kinga buttons just above it: Tab takes them right after Item,
+    // as they are drawn, and not after Skip Turn, where their place in the design would put them.
+    s.setTabOrder({&attack, &Command2, &item, &herbbut, &kingabut, &skip});
+}
 
 Control* FightControls::store(std::string_view name) {
     return storeNamed(monsters, name);

@@ -261,7 +261,7 @@ bool Runtime::canFocus(const Control& c) {
 
 Control* Runtime::focus(const Screen& s) const {
     if (!s.isOpen()) return nullptr;
-    const std::vector<Control*>& all = s.controls();
+    const std::vector<Control*> all = s.tabOrder();
     Control* holder = s.focusHolder();
     if (holder && canFocus(*holder)) return holder;
     // The next control after the holder (the first of all when none held it yet) that can take
@@ -284,11 +284,12 @@ Control* Runtime::focus(const Screen& s) const {
 }
 
 void Runtime::moveFocus(Screen& s, bool forward) {
-    // The tab stops in design order: every button, and one stop per option group (its selected
-    // option, or its first that can take the focus when none is selected, or the focused one).
+    // The tab stops in the screen's tab order: every button, and one stop per option group (its
+    // selected option, or its first that can take the focus when none is selected, or the focused
+    // one).
     Control* current = focus(s);
     std::vector<Control*> stops;
-    for (Control* c : s.controls()) {
+    for (Control* c : s.tabOrder()) {
         if (!canFocus(*c)) continue;
         if (c->kind() == Kind::Option) {
             auto group = std::find_if(stops.begin(), stops.end(),

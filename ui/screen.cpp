@@ -90,6 +90,7 @@ void Screen::close() {
     visible_ = false;
     destroy();
     controls_.clear();
+    tabOrder_.clear();
     focus_ = nullptr;
     changed();
 }
@@ -209,8 +210,31 @@ void Screen::setFocusHolder(Control* c) {
     runtime_.markChanged();
 }
 
+std::vector<Control*> Screen::tabOrder() const {
+    if (tabOrder_.empty()) return controls_;
+    const auto listed = [this](const Control* c) {
+        return std::find(tabOrder_.begin(), tabOrder_.end(), c) != tabOrder_.end();
+    };
+    std::vector<Control*> order;
+    order.reserve(controls_.size());
+    bool placed = false;
+    for (Control* c : controls_) {
+        if (!listed(c)) {
+            order.push_back(c);
+        } else if (!placed) {
+            placed = true;
+            for (const Control* l : tabOrder_) {
+                auto it = std::find(controls_.begin(), controls_.end(), l);
+                if (it != controls_.end()) order.push_back(*it);
+            }
+        }
+    }
+    return order;
+}
+
 void Screen::removeControl(Control* c) {
     if (focus_ == c) focus_ = nullptr;
+    std::erase(tabOrder_, c);
     auto it = std::find(controls_.begin(), controls_.end(), c);
     if (it != controls_.end()) controls_.erase(it);
 }
@@ -230,6 +254,7 @@ void Screen::probe() {
         names_->emplace_back(c->name(), c->index());
     destroy();
     controls_.clear();
+    tabOrder_.clear();
     probing_ = false;
 }
 

@@ -97,6 +97,11 @@ class Screen {
 
     // The controls of the open screen, in creation order (empty while closed).
     const std::vector<Control*>& controls() const { return controls_; }
+    // The controls in the order Tab takes them: creation order, but for the controls a screen
+    // lists with setTabOrder, which come one after another, in the listed order, where the first
+    // of them would come.
+    std::vector<Control*> tabOrder() const;
+    void setTabOrder(std::vector<const Control*> order) { tabOrder_ = std::move(order); }
     Control* find(const std::string& name, int index = -1) const;
     // Whether a control of that name (and index) exists in the design, closed or not.
     bool knowsControl(const std::string& name, int index) const;
@@ -159,6 +164,7 @@ class Screen {
     std::string caption_;
     Single left_ = 0, top_ = 0, clientWidth_ = 0, clientHeight_ = 0;
     std::vector<Control*> controls_;
+    std::vector<const Control*> tabOrder_;
     Control* focus_ = nullptr;
     std::vector<AccessibleDesign> accessibleRows_;
     std::string accessibleWindowName_;
