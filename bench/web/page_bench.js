@@ -1,6 +1,8 @@
 // The page in headless chromium: time from navigation to the first painted title screen beside a
-// page that shows one label (the same kind of server, same run, alternating), and the timer callbacks per
-// second the page runs while the game idles on the title, the outfitting screen and the dungeon.
+// page that shows one label (the same kind of server, same run, alternating), and to the title
+// ready to play (the module's own, which replaces the copy the page draws first); and the timer
+// callbacks per second the page runs while the game idles on the title, the outfitting screen and
+// the dungeon.
 // Usage: node page_bench.js SITE_DIR [RUNS]   (run from tests/web, where puppeteer-core is)
 'use strict';
 
@@ -43,6 +45,7 @@ async function main() {
       const kept = cache ? await browser.createBrowserContext() : null;
       const game = [];
       const label = [];
+      const ready = [];
       for (let i = 0; i < runs + (cache ? 1 : 0); ++i) {
         for (const [url, into] of [[labelAt.url + 'label.html', label], [at.url, game]]) {
           const context = kept || await browser.createBrowserContext();
@@ -51,6 +54,11 @@ async function main() {
           await page.waitForFunction(() => window.vandroskFirstPaint, {polling: 10});
           const t = await page.evaluate(() => window.vandroskFirstPaint);
           if (!cache || i > 0) into.push(t); // a revisit's first load only fills the cache
+          if (into === game) {
+            // The title the player can use: the module's own, in place of the page's copy.
+            await page.waitForFunction(() => window.vandroskTitleReady, {polling: 10});
+            if (!cache || i > 0) ready.push(await page.evaluate(() => window.vandroskTitleReady));
+          }
           if (cache && i === 0 && url === at.url) {
             // The worker in place before the revisits are timed.
             await page.evaluate(() => navigator.serviceWorker.ready);
@@ -64,7 +72,8 @@ async function main() {
       if (cache) await at.close();
       console.log(`first paint, ${what}: title screen ${median(game).toFixed(1)} ms, one label ${
         median(label).toFixed(1)} ms (medians of ${runs}), ratio ${
-        (median(game) / median(label)).toFixed(2)}`);
+        (median(game) / median(label)).toFixed(2)}; the title ready to play ${
+        median(ready).toFixed(1)} ms`);
     }
 
     const page = await browser.newPage();

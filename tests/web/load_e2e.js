@@ -215,8 +215,29 @@ async function main() {
         /Loading Vandrosk\u2026 [1-9][0-9]?%/.test(
           document.querySelector('#loading .line').textContent)));
       await page.screenshot({path: `${out}/loading.png`});
+      // The title drawn from the page's copy shows long before the program has come, the
+      // loading line under it; it takes no input (a click on its File menu opens nothing).
+      await h.waitFor('the title\'s copy', () => h.shown('#desktop .window.preview'));
+      const copyAfter = Date.now() - started;
+      const copy = await page.evaluate(() => {
+        const w = document.querySelector('#desktop .window.preview');
+        return {inert: w.inert, screen: w.dataset.screen || '', caption: w.getAttribute('aria-label'),
+                pictures: [...w.querySelectorAll('img')].every((i) => i.complete && i.naturalWidth),
+                line: document.querySelector('#loading .line').textContent};
+      });
+      await page.screenshot({path: `${out}/loading-title.png`});
+      await h.click('#desktop .window.preview .menutitle').catch(() => {});
+      const opened = await h.shown('#desktop .menutitle.open');
+      const copyStill = await h.shown('#desktop .window.preview');
+      check(copy.inert && !copy.screen && copy.caption === 'Vandrosk ' + version && copy.pictures &&
+            /Loading Vandrosk\u2026 \d+%/.test(copy.line) && !opened && copyStill,
+            `Fast 3G: the title's copy showed after ${copyAfter} ms with its pictures, at "${
+              copy.line}", and took no input${opened ? ' (its menu opened)' : ''}`);
       await h.waitFor('the title screen', () => h.shown(win('Form5')));
       const titleAfter = Date.now() - started;
+      const windowsNow = await page.evaluate(() => document.querySelectorAll('#desktop .window').length);
+      check(windowsNow === 1 && !(await h.shown('#desktop .window.preview')),
+            `Fast 3G: the game's own title took the copy's place (${windowsNow} window on the page)`);
       const lines = await page.evaluate(() => window.vandroskLoadingLines);
       const percents = lines.map((l) => /(\d+)%/.exec(l)).filter((m) => m).map((m) => Number(m[1]));
       const rising = percents.every((p, i) => i === 0 || p >= percents[i - 1]);

@@ -9,9 +9,11 @@
                         version, and a digest of the site so that a new build replaces it
   manifest.webmanifest  what a browser needs to install the game as an app
 
-Usage: make_site.py SITE PAGE_DIR VERSION --art SVG... --files FILE...
+Usage: make_site.py SITE PAGE_DIR VERSION --title JSON --art SVG... --files FILE...
   SITE      the site's folder (the module and the copied files are there already)
   PAGE_DIR  ui/web/page, where the templates are
+  --title   the title screen's first changes from the web host (vandrosk-title-page): they go
+            into index.html with the title's pictures, so the page draws the title at once
   --art     the game's pictures
   --files   every file of the site besides these four, relative to SITE
 """
@@ -42,6 +44,7 @@ def main():
     parser.add_argument('site')
     parser.add_argument('page_dir')
     parser.add_argument('version')
+    parser.add_argument('--title', required=True)
     parser.add_argument('--art', nargs='+', required=True)
     parser.add_argument('--files', nargs='+', required=True)
     args = parser.parse_args()
@@ -73,6 +76,19 @@ def main():
     if '</style' in style:
         sys.exit('make_site.py: the page\'s style cannot go inline as it is')
     index = index.replace('@VANDROSK_PAGE_CSS@', style.rstrip('\n'))
+    # The title's first changes and the pictures they name. Every "<" is written "\u003c" (the
+    # same string in JSON), so that nothing in them can end the script element they sit in.
+    with open(args.title, encoding='utf-8') as f:
+        changes = json.load(f)
+    names = sorted({c['picture'] for op in changes for c in op.get('controls', [])
+                    if c.get('picture')})
+    missing = [n for n in names if n not in art]
+    if missing:
+        sys.exit('make_site.py: the title shows pictures the game does not have: ' +
+                 ', '.join(missing))
+    title = json.dumps({'changes': changes, 'pictures': {n: art[n] for n in names}},
+                       separators=(',', ':'), sort_keys=True)
+    index = index.replace('@VANDROSK_TITLE_PAGE@', title.replace('<', '\\u003c'))
     write(os.path.join(site, 'index.html'), fill(index, values))
     write(os.path.join(site, 'manifest.webmanifest'),
                      fill(read('manifest.webmanifest'), values))

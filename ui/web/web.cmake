@@ -93,6 +93,21 @@ add_custom_command(OUTPUT ${site}/vandrosk-web.js ${site}/vandrosk-web.wasm
   DEPENDS vandrosk-web)
 list(APPEND site_outputs ${site}/vandrosk-web.js ${site}/vandrosk-web.wasm)
 
+# The title screen's first changes, drawn by the page before the module has come (make_site.py
+# puts them into index.html): the web host's own output, run under node when the site is built.
+add_executable(vandrosk-title-page tools/title_page/title_page.cpp)
+target_link_libraries(vandrosk-title-page PRIVATE vandrosk_web_host vandrosk_session)
+target_link_options(vandrosk-title-page PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+set(title_page ${CMAKE_BINARY_DIR}/title_page.json)
+add_custom_command(OUTPUT ${title_page}
+  # (node's own fetch would take the module's file name for an address: this emscripten reads
+  # the .wasm from the file system only without it)
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --no-experimental-fetch
+          $<TARGET_FILE:vandrosk-title-page> ${title_page}
+  DEPENDS vandrosk-title-page
+  COMMENT "Writing the title screen's first changes for the page"
+  VERBATIM)
+
 # Written last, from all of the above: the packed pictures, the page with its loader inline, the
 # app's manifest and the service worker with the list and digest of every file.
 set(site_files)
@@ -105,10 +120,11 @@ set(page_dir ${CMAKE_SOURCE_DIR}/ui/web/page)
 add_custom_command(
   OUTPUT ${site}/art.json ${site}/index.html ${site}/manifest.webmanifest ${site}/sw.js
   COMMAND ${VANDROSK_PYTHON} ${CMAKE_SOURCE_DIR}/ui/web/make_site.py ${site} ${page_dir}
-          ${PROJECT_VERSION} --art ${art_files} --files ${site_files}
+          ${PROJECT_VERSION} --title ${title_page} --art ${art_files} --files ${site_files}
   DEPENDS ${CMAKE_SOURCE_DIR}/ui/web/make_site.py ${page_dir}/index.html ${page_dir}/loader.js
           ${page_dir}/page.css
           ${page_dir}/manifest.webmanifest ${page_dir}/sw.js ${art_files} ${site_outputs}
+          ${title_page}
   COMMENT "Writing the site's page, pictures, manifest and service worker"
   VERBATIM)
 list(APPEND site_outputs ${site}/art.json ${site}/index.html ${site}/manifest.webmanifest

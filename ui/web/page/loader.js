@@ -17,6 +17,9 @@
   function fail(why) {
     if (failed || started) return;
     failed = true;
+    // The title drawn from the page's copy (page.js) goes too: it would never answer.
+    window.vandroskCannotStart = true;
+    if (window.vandroskDropPreview) window.vandroskDropPreview();
     loading.hidden = true;
     const box = document.getElementById('failed');
     box.querySelector('.why').textContent = why;
@@ -99,10 +102,22 @@
 
   // ---- The game's program and pictures ---------------------------------------------------------
 
-  // The WebAssembly compiles while it downloads, from the page's first moment, not once the
-  // module's script has come and run; page.js hands the compiled module to it. A server that sends
-  // .wasm as anything but application/wasm gets the slower compilation from its bytes.
-  window.vandroskWasm = failed ? new Promise(() => {}) : fetchCounted('vandrosk-web.wasm')
+  // The program and the pictures are fetched once the title has had its first frame, drawn from
+  // the copy the page carries (page.js calls vandroskFetchGame then). Fetched from the page's
+  // first moment, they would share the link and the processor with the few files that frame
+  // needs (the fonts, page.js) and hold it back: by a third on a fast link, by seconds on a slow
+  // one, where the title is the player's sign that the game is coming.
+  let beginFetching;
+  const fetching = new Promise((resolve) => {
+    beginFetching = resolve;
+  });
+  window.vandroskFetchGame = () => beginFetching();
+
+  // The WebAssembly compiles while it downloads, not once the module's script has come and run;
+  // page.js hands the compiled module to it. A server that sends .wasm as anything but
+  // application/wasm gets the slower compilation from its bytes.
+  window.vandroskWasm = failed ? new Promise(() => {}) : fetching
+    .then(() => fetchCounted('vandrosk-web.wasm'))
     .then((r) => (typeof WebAssembly.compileStreaming === 'function' &&
                   r.headers.get('Content-Type') === 'application/wasm'
       ? WebAssembly.compileStreaming(r)
@@ -130,7 +145,12 @@
     }
     return url || '';
   };
-  window.vandroskArt = failed ? new Promise(() => {}) : fetchCounted('art.json')
+  // The title's own pictures, which the page carries inline to draw the title at once.
+  window.vandroskAddPictures = (some) => {
+    for (const name in some) if (art[name] === undefined) art[name] = some[name];
+  };
+  window.vandroskArt = failed ? new Promise(() => {}) : fetching
+    .then(() => fetchCounted('art.json'))
     .then((r) => r.json())
     .then((pack) => {
       art = pack;

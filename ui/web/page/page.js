@@ -994,7 +994,8 @@
   // ---- The module's side -----------------------------------------------------------------------
 
   function apply(json) {
-    for (const op of JSON.parse(json)) {
+    if (preview) dropPreview(); // the real title takes the place of its copy in the same frame
+    for (const op of typeof json === 'string' ? JSON.parse(json) : json) {
       switch (op.op) {
         case 'create':
           createWindow(op);
@@ -1032,19 +1033,76 @@
       }
     }
     refreshPad();
-    if (!firstPaint && windows.size > 0) {
+    if (!firstPaint && windows.size > 0 && !drawingPreview) {
       firstPaint = true;
       window.vandroskStarted(); // the loading line goes
       performance.mark('vandrosk-title-built');
-      // The first frame with the title's text in its font and its pictures decoded (the
-      // start-up benchmark reads this).
-      const pictures = [...document.querySelectorAll('.window img[src]')];
-      Promise.all([document.fonts.ready, ...pictures.map((i) => i.decode().catch(() => {}))])
-        .then(() => requestAnimationFrame(() => {
-          window.vandroskFirstPaint = performance.now();
-        }));
+      // The first frame of the title the player can use (the start-up benchmark reads this).
+      whenPainted((t) => {
+        window.vandroskTitleReady = t;
+        if (!window.vandroskFirstPaint) window.vandroskFirstPaint = t;
+      });
     }
   }
+
+  // Calls `then` with the time of the first frame that shows the windows now on the page with
+  // their texts in the game's font and their pictures decoded.
+  function whenPainted(then) {
+    const pictures = [...document.querySelectorAll('.window img[src]')];
+    Promise.all([document.fonts.ready, ...pictures.map((i) => i.decode().catch(() => {}))])
+      .then(() => requestAnimationFrame(() => then(performance.now())));
+  }
+
+  // ---- The title before the module -------------------------------------------------------------
+
+  // The site carries a copy of the title's first changes and of its two pictures, written when
+  // it was built by the web host itself (tools/title_page): the page draws the title from them
+  // the moment this script runs, so the player sees the title, and the loading line under it,
+  // while the game's program is still on its way (about a third of the start on a fast link,
+  // most of it on a slow one). The copy takes no input: it is inert, named for no screen, and
+  // the module's own title replaces it, element for element, in the first frame it is built.
+  let preview = null;
+  let drawingPreview = false;
+
+  function drawPreview() {
+    const source = document.getElementById('title-page');
+    if (!source || location.hash === '#driver' || window.vandroskCannotStart) return false;
+    let title;
+    try {
+      title = JSON.parse(source.textContent);
+    } catch (e) {
+      return false; // the title then waits for the module, as it would without the copy
+    }
+    window.vandroskAddPictures(title.pictures);
+    drawingPreview = true;
+    apply(title.changes);
+    drawingPreview = false;
+    preview = [...windows.values()];
+    for (const w of preview) {
+      w.el.inert = true;
+      w.el.classList.add('preview');
+      w.el.classList.remove('active');
+      w.el.dataset.preview = w.el.dataset.screen;
+      delete w.el.dataset.screen;
+    }
+    windows.clear();
+    active = null;
+    document.getElementById('loading').classList.add('under');
+    performance.mark('vandrosk-title-copy-drawn');
+    whenPainted((t) => {
+      if (!window.vandroskFirstPaint) window.vandroskFirstPaint = t;
+    });
+    return true;
+  }
+
+  function dropPreview() {
+    for (const w of preview) w.el.remove();
+    preview = null;
+    document.getElementById('loading').classList.remove('under');
+  }
+  window.vandroskDropPreview = () => {
+    if (preview) dropPreview();
+  };
 
   window.addEventListener('resize', () => {
     fitScreen(null);
@@ -1092,6 +1150,26 @@
       window.vandroskArt.then(() => Module._webStart(seed));
     },
   };
+
+  // The game's program, its pictures and the module's script come once the title's copy is on
+  // the screen (loader.js says why), or at once when there is no copy to show. A page opened in
+  // a tab the player is not looking at draws no frame: it starts after a second all the same.
+  let moduleStarted = false;
+  function startModule() {
+    if (moduleStarted) return;
+    moduleStarted = true;
+    window.vandroskFetchGame();
+    const script = document.createElement('script');
+    script.src = 'vandrosk-web.js';
+    script.onerror = () => window.vandroskFileFailed('vandrosk-web.js');
+    document.body.append(script);
+  }
+  if (drawPreview()) {
+    whenPainted(startModule);
+    setTimeout(startModule, 1000);
+  } else {
+    startModule();
+  }
 
   function showDriver() {
     const panel = document.getElementById('driver');
