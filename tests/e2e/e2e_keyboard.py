@@ -8,7 +8,7 @@ carrying it).
 
 usage: e2e_keyboard.py VANDROSK   (inside a display and a session bus; see e2e_keyboard.sh)
 Environment: E2E_SHOTS=DIR keeps screenshots of the focus mark there; E2E_SEED=N the dice's seed
-(--seed; 7 by default)."""
+(--seed; 10 by default: a short first fight)."""
 
 import os
 import subprocess
@@ -20,7 +20,7 @@ from gi.repository import GLib
 
 GAME = sys.argv[1]
 SHOTS = os.environ.get("E2E_SHOTS", "")
-SEED = os.environ.get("E2E_SEED", "7")
+SEED = os.environ.get("E2E_SEED", "10")
 INTERACTIVE = {"push button", "radio button", "check box", "toggle button", "menu item", "menu"}
 # The hidden hot spots, by window: their places in the client area, in pixels (255 twips
 # square). None of them may be shown to assistive technology.
