@@ -23,7 +23,7 @@ printf '%9d  in all\n' "$total"
 
 echo "== the page in headless chromium"
 (cd tests/web && [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error)
-(cd tests/web && node ../../bench/web/page_bench.js "../../$site" 10)
+(cd tests/web && node ../../bench/web/page_bench.js "../../$site" "${RUNS:-30}")
 
 echo "== whole fights per second: vandrosk-sim fights -n 200 --seed 1"
 native_rate=$("$native/vandrosk-sim" fights -n 200 --seed 1 | sed -n 's/^speed: \([0-9]*\) fights.*/\1/p')
