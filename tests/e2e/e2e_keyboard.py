@@ -325,11 +325,22 @@ def main():
                     print("three deaths before a won fight: a new game", flush=True)
                     key("Escape", wait=1.0)
                     return "again"
+                if won and any(n.name == "Continue (0 Left)" for _, n in names):
+                    # The game rightly refuses a Continue with none left (Enter does nothing):
+                    # these dice give the test no Continue to check.
+                    fail(f"seed {SEED}: no continue left at the death after the won fight; "
+                         "the test needs dice that leave one (E2E_SEED)")
+                    return
                 died = died or won
                 key("Return", wait=1.0)  # Continue
                 if game_over(0.5) is not None or window("Dungeon", 3) is None:
+                    still = game_over(0.1)
+                    buttons = []
+                    if still is not None:
+                        walk(still, 1, buttons)
                     fail("Continue did not bring the dungeon back; windows: "
-                         f"{list(windows())}, the X focus on '{focused_window_name()}'")
+                         f"{list(windows())}, the X focus on '{focused_window_name()}', buttons "
+                         f"{[n.name for _, n in buttons if n.getRoleName() == 'push button']}")
                     shot("continue_failed")
                     return
             if won and not used:

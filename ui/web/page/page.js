@@ -151,7 +151,7 @@
     active = w.s;
     w.el.classList.add('active');
     w.el.style.zIndex = String(++zTop);
-    focusPage(w);
+    if (!drawingPreview) focusPage(w); // the title's copy takes no focus: it takes no input
   }
 
   // ---- Focus -----------------------------------------------------------------------------------
