@@ -9,7 +9,8 @@ count and the cash, the notice's monster, one fight turn (the message line and b
 the kill with its reward, and the game-over screen. Prints what Orca said and how long after each
 key press it said it.
 
-usage: e2e_orca.py VANDROSK AT_SPI_BUS_LAUNCHER   (inside a display and a session bus)"""
+usage: e2e_orca.py VANDROSK AT_SPI_BUS_LAUNCHER   (inside a display and a session bus)
+Environment: E2E_SEED=N the dice's seed (--seed; 5 by default: short fights)."""
 
 import os
 import re
@@ -19,7 +20,7 @@ import tempfile
 import time
 
 GAME, LAUNCHER = sys.argv[1], sys.argv[2]
-SEED = os.environ.get("E2E_SEED", "7")
+SEED = os.environ.get("E2E_SEED", "5")
 work = tempfile.mkdtemp(prefix="e2e_orca.")
 log_path = os.path.join(work, "orca.log")
 said = []  # (seconds since the start of the day, words)
@@ -101,16 +102,27 @@ def start_orca():
         f.write("import orca.debug\n"
                 "if orca.debug.debugFile:\n"
                 "    orca.debug.debugFile = open(orca.debug.debugFile.name, 'a', buffering=1)\n")
-    bus = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
-    orca = subprocess.Popen(["orca", "-d", "speech", "-u", prefs, "--debug-file=" + log_path],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    end = time.time() + 30
-    while time.time() < end:
-        if os.path.exists(log_path) and "Startup complete" in open(log_path, errors="replace").read():
-            return bus, orca
-        time.sleep(0.1)
+    # Now and then Orca stops half-way through its start (its log ends at "Runtime settings
+    # set") and never goes on: it is started again, with a fresh accessibility bus, up to three
+    # times.
+    for attempt in range(3):
+        bus = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        orca = subprocess.Popen(["orca", "-d", "speech", "-u", prefs, "--debug-file=" + log_path],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.time() + 15
+        while time.time() < end:
+            if os.path.exists(log_path) and \
+                    "Startup complete" in open(log_path, errors="replace").read():
+                return bus, orca
+            time.sleep(0.1)
+        print(f"Orca did not start within 15 s (attempt {attempt + 1})", flush=True)
+        for p in (orca, bus):
+            p.kill()
+            p.wait()
+        if os.path.exists(log_path):
+            os.rename(log_path, f"{log_path}.stuck{attempt + 1}")
     fail("Orca did not start")
     return bus, orca
 
