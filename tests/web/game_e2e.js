@@ -18,7 +18,8 @@ async function main() {
   page.on('pageerror', (e) => errors.push(e.message));
   // The page's windows and controls by the game's names, what they show, waiting, and
   // screenshots whose pictures are decoded first, as the player sees them once they are in.
-  const {win, ctl, shown, text, enabled, boxOpen, waitFor, screenshot} = helpers(page, out);
+  const {win, ctl, shown, text, enabled, boxOpen, waitFor, screenshot, fightByAttack} =
+      helpers(page, out);
   // A real click in the middle of the element, as the player's mouse gives it.
   async function click(selector) {
     const el = await page.$(selector);
@@ -191,22 +192,12 @@ async function main() {
       await walkUntilFight();
       await sleep(200);
       if (fights === 0) await screenshot('fight');
-      for (let blows = 0; blows < 200; ++blows) {
-        if (await boxOpen()) {
-          died = true;
-          await screenshot('death-box');
-          await click('dialog.box[open] button');
-          break;
-        }
-        if (await shown(ctl('Form3', 'Command1'))) {
-          won = true;
-          break;
-        }
-        if (await enabled(ctl('Form3', 'attack'))) await click(ctl('Form3', 'attack'));
-        await sleep(100);
-      }
-      console.log(`fight ${fights + 1}: hero ${await text(ctl('Form3', 'Label3'))}, monster ${
-          await text(ctl('Form3', 'Label2'))}, ${won ? 'won' : died ? 'died' : 'undecided'}`);
+      const outcome = await fightByAttack(click, async () => {
+        await screenshot('death-box');
+        await click('dialog.box[open] button');
+      });
+      won = outcome === 'won';
+      died = outcome === 'died';
       if (won) {
         await screenshot('fight-won');
         console.log('fight won: ' + (await text(ctl('Form3', 'casher'))));

@@ -24,8 +24,8 @@ async function main() {
   });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  const {win, ctl, shown, text, enabled, boxOpen, waitFor, middle, screenshot, withinScreen,
-         crispLines} = helpers(page, out);
+  const {win, ctl, shown, text, waitFor, middle, screenshot, withinScreen, crispLines,
+         fightByAttack} = helpers(page, out);
   const tap = async (selector) => {
     const at = await middle(selector);
     await page.touchscreen.tap(at.x, at.y);
@@ -120,24 +120,12 @@ async function main() {
       await sleep(200);
       await withinScreen('the fight');
       if (fights === 0) await screenshot('phone-fight');
-      let died = false;
-      // By time, not by turns: on a loaded machine a turn's animations can take seconds.
-      for (const end = Date.now() + 120000; Date.now() < end;) {
-        if (await boxOpen()) {
-          died = true;
-          await withinScreen('the death box');
-          await tap('dialog.box[open] button');
-          break;
-        }
-        if (await shown(ctl('Form3', 'Command1'))) {
-          won = true;
-          break;
-        }
-        if (await enabled(ctl('Form3', 'attack'))) await tap(ctl('Form3', 'attack'));
-        await sleep(100);
-      }
-      console.log(`fight ${fights + 1}: hero ${await text(ctl('Form3', 'Label3'))}, monster ${
-          await text(ctl('Form3', 'Label2'))}, ${won ? 'won' : died ? 'died' : 'undecided'}`);
+      const outcome = await fightByAttack(tap, async () => {
+        await withinScreen('the death box');
+        await tap('dialog.box[open] button');
+      });
+      won = outcome === 'won';
+      const died = outcome === 'died';
       if (won) {
         await screenshot('phone-fight-won');
         await tap(ctl('Form3', 'Command1'));

@@ -151,9 +151,32 @@ function helpers(page, out) {
     return thickness;
   }
 
+  // A fight by Attack alone, by time and not by turns (on a loaded machine a turn's animations
+  // can take seconds): `press` presses Attack whenever it is enabled; `onBox` answers the death
+  // box. Says how it ended: 'won' (Close Window shows), 'died' or 'undecided'.
+  async function fightByAttack(press, onBox, ms = 120000) {
+    let outcome = 'undecided';
+    for (const end = Date.now() + ms; Date.now() < end;) {
+      if (await boxOpen()) {
+        await onBox();
+        outcome = 'died';
+        break;
+      }
+      if (await shown(ctl('Form3', 'Command1'))) {
+        outcome = 'won';
+        break;
+      }
+      if (await enabled(ctl('Form3', 'attack'))) await press(ctl('Form3', 'attack'));
+      await sleep(100);
+    }
+    console.log(`fight: hero ${await text(ctl('Form3', 'Label3'))}, monster ${
+      await text(ctl('Form3', 'Label2'))}, ${outcome}`);
+    return outcome;
+  }
+
   fs.mkdirSync(out, {recursive: true});
   return {win, ctl, shown, text, enabled, boxOpen, waitFor, middle, screenshot, withinScreen,
-          crispLines};
+          crispLines, fightByAttack};
 }
 
 module.exports = {helpers, sleep};
