@@ -102,6 +102,7 @@ class Screen {
     // of them would come.
     std::vector<Control*> tabOrder() const;
     void setTabOrder(std::vector<const Control*> order) { tabOrder_ = std::move(order); }
+    bool hasTabOrder() const { return !tabOrder_.empty(); }
     Control* find(const std::string& name, int index = -1) const;
     // Whether a control of that name (and index) exists in the design, closed or not.
     bool knowsControl(const std::string& name, int index) const;
