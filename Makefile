@@ -39,7 +39,7 @@ CI_PACKAGES      := clang-14
 FUZZ_PACKAGES    := clang libfuzzer-14-dev
 # The game in a web page, and its tests in a real browser (npm comes with nodejs where nodejs is
 # not Debian's own; Debian's needs its npm package).
-WEB_PACKAGES     := emscripten python3 python3-fonttools python3-brotli
+WEB_PACKAGES     := emscripten python3 python3-fonttools python3-brotli node-jsdom
 WEB_TEST_PACKAGES := chromium
 WEB_PORT         ?= 8000
 # Emscripten's JavaScript optimiser looks for its modules here.

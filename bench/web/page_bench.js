@@ -1,8 +1,13 @@
-// The page in headless chromium: time from navigation to the first painted title screen beside a
+// The page in headless chromium: time from navigation to the title screen on the screen beside a
 // page that shows one label (the same kind of server, same run, alternating), and to the title
-// ready to play (the module's own, which replaces the copy the page draws first); and the timer
+// ready to play (the module's own, which replaces the copy the page comes with); and the timer
 // callbacks per second the page runs while the game idles on the title, the outfitting screen and
 // the dungeon.
+//
+// "On the screen" is the browser's own paint timing: the first largest-contentful-paint entry for
+// the title's window (or the label), the time the frame that shows it was presented. Beside it, the
+// start of that frame as each page marks it (an animation frame once the game's fonts are in),
+// which leaves out the work between a frame's start and its showing.
 // Usage: node page_bench.js SITE_DIR [RUNS]   (run from tests/web, where puppeteer-core is)
 'use strict';
 
@@ -27,6 +32,18 @@ function countCallbacks() {
   window.requestAnimationFrame = (f) => raf(count(f));
 }
 
+// Notes when the browser first presents a frame with the title's window or the label in it.
+function watchPaints() {
+  window.vandroskShown = 0;
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) {
+      const el = e.element;
+      if (!window.vandroskShown && el && el.closest('#desktop .window, #label'))
+        window.vandroskShown = e.renderTime || e.startTime;
+    }
+  }).observe({type: 'largest-contentful-paint', buffered: true});
+}
+
 async function main() {
   const site = process.argv[2];
   const runs = Number(process.argv[3] || 10);
@@ -45,15 +62,24 @@ async function main() {
       const kept = cache ? await browser.createBrowserContext() : null;
       const game = [];
       const label = [];
+      const gameFrame = [];
+      const labelFrame = [];
       const ready = [];
       for (let i = 0; i < runs + (cache ? 1 : 0); ++i) {
-        for (const [url, into] of [[labelAt.url + 'label.html', label], [at.url, game]]) {
+        for (const [url, into, frames] of [[labelAt.url + 'label.html', label, labelFrame],
+                                           [at.url, game, gameFrame]]) {
           const context = kept || await browser.createBrowserContext();
           const page = await context.newPage();
+          await page.evaluateOnNewDocument(watchPaints);
           await page.goto(url, {waitUntil: 'load'});
-          await page.waitForFunction(() => window.vandroskFirstPaint, {polling: 10});
-          const t = await page.evaluate(() => window.vandroskFirstPaint);
-          if (!cache || i > 0) into.push(t); // a revisit's first load only fills the cache
+          await page.waitForFunction(() => window.vandroskFirstPaint && window.vandroskShown,
+                                     {polling: 10});
+          const [shown, frame] = await page.evaluate(() => [window.vandroskShown,
+                                                            window.vandroskFirstPaint]);
+          if (!cache || i > 0) { // a revisit's first load only fills the cache
+            into.push(shown);
+            frames.push(frame);
+          }
           if (into === game) {
             // The title the player can use: the module's own, in place of the page's copy.
             await page.waitForFunction(() => window.vandroskTitleReady, {polling: 10});
@@ -72,7 +98,9 @@ async function main() {
       if (cache) await at.close();
       console.log(`first paint, ${what}: title screen ${median(game).toFixed(1)} ms, one label ${
         median(label).toFixed(1)} ms (medians of ${runs}), ratio ${
-        (median(game) / median(label)).toFixed(2)}; the title ready to play ${
+        (median(game) / median(label)).toFixed(2)}; their frames begun at ${
+        median(gameFrame).toFixed(1)} and ${median(labelFrame).toFixed(1)} ms, ratio ${
+        (median(gameFrame) / median(labelFrame)).toFixed(2)}; the title ready to play ${
         median(ready).toFixed(1)} ms`);
     }
 

@@ -14,6 +14,7 @@ const fs = require('fs');
 const path = require('path');
 const {PredefinedNetworkConditions} = require('puppeteer-core');
 const {serve, launch} = require('./lib');
+const play = require('./play');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const win = (screen) => `.window[data-screen="${screen}"]`;
@@ -222,7 +223,12 @@ async function main() {
       const copy = await page.evaluate(() => {
         const w = document.querySelector('#desktop .window.preview');
         return {inert: w.inert, screen: w.dataset.screen || '', caption: w.getAttribute('aria-label'),
-                pictures: [...w.querySelectorAll('img')].every((i) => i.complete && i.naturalWidth),
+                // The title's two pictures, drawn in the page itself.
+                pictures: [...w.querySelectorAll('.image')].length === 2 &&
+                  [...w.querySelectorAll('.image')].every((i) => {
+                    const svg = i.querySelector('svg');
+                    return svg && svg.childElementCount > 0 && svg.getBBox().width > 0;
+                  }),
                 line: document.querySelector('#loading .line').textContent};
       });
       await page.screenshot({path: `${out}/loading-title.png`});
@@ -280,6 +286,45 @@ async function main() {
             `Fast 3G: title, outfitting, dungeon, ${notices} notices and a fight, every frame ` +
             `with its pictures${missing.length ? '; shown without: ' + missing.join(', ') : ''}${
               errors.length ? '; page errors: ' + errors.join('; ') : ''}`);
+      await page.close();
+    }
+
+    // ---- A phone on Fast 3G: the title's copy never shows cut off ------------------------------
+    // The copy in the page is drawn where the game puts the title, which a phone's screen does
+    // not hold: it waits hidden for page.js to fit it, and shows then within the screen.
+    {
+      const page = await browser.newPage();
+      await page.setViewport({width: 390, height: 844, isMobile: true, hasTouch: true,
+                              deviceScaleFactor: 3});
+      await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
+      // The copy looked at every 10 ms (a headless page draws frames only as it changes).
+      await page.evaluateOnNewDocument(() => {
+        window.vandroskCopyLooks = {hidden: 0, shown: 0, outside: 0};
+        const look = () => {
+          const looks = window.vandroskCopyLooks;
+          for (const w of document.querySelectorAll('#desktop .window.preview')) {
+            if (getComputedStyle(w).visibility !== 'visible') {
+              ++looks.hidden;
+              continue;
+            }
+            ++looks.shown;
+            const r = w.getBoundingClientRect();
+            const e = document.documentElement;
+            if (r.left < -0.5 || r.top < -0.5 || r.right > e.clientWidth + 0.5 ||
+                r.bottom > e.clientHeight + 0.5)
+              ++looks.outside;
+          }
+        };
+        setInterval(look, 10);
+      });
+      const h = helpers(page);
+      await page.goto(server.url, {waitUntil: 'domcontentloaded'});
+      await h.waitFor('the title screen', () => h.shown(win('Form5')), 30000);
+      await play.helpers(page, out).withinScreen('the title on a phone');
+      const looks = await page.evaluate(() => window.vandroskCopyLooks);
+      check(looks.hidden > 0 && looks.shown > 0 && looks.outside === 0,
+            `phone, Fast 3G: the title's copy waited hidden (${looks.hidden} looks), then showed ` +
+            `fitted (${looks.shown} looks, ${looks.outside} of them outside the screen)`);
       await page.close();
     }
 

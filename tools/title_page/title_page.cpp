@@ -1,8 +1,8 @@
-// The title screen as the page first draws it, written when the site is built: the web host's
+// The title screen as the page first shows it, written when the site is built: the web host's
 // first batch of changes for a game that has just started (the title's window and its
-// controls), as a JSON array. make_site.py puts it into the page, which draws the title from it
-// while the game's program is still on its way, so a player sees the title at once and not a
-// blank page.
+// controls), as a JSON array. page.js draws the title from it at build time (draw_title.js), and
+// make_site.py puts what it drew into index.html, so a player sees the title with the page's
+// first frame, while the game's program is still on its way, and not a blank page.
 //
 // usage: vandrosk-title-page OUT.json
 #include <cstdio>

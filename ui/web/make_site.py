@@ -4,16 +4,16 @@
   art.json              every picture of the game in one file, {name: SVG text}: one request
                         brings them all, so no screen ever waits for a picture of its own
   index.html            the page, its loader and style inline, with the sizes its loading line
-                        counts against
+                        counts against and the title drawn in it
   sw.js                 the service worker: the whole site kept in a cache named by the game's
                         version, and a digest of the site so that a new build replaces it
   manifest.webmanifest  what a browser needs to install the game as an app
 
-Usage: make_site.py SITE PAGE_DIR VERSION --title JSON --art SVG... --files FILE...
+Usage: make_site.py SITE PAGE_DIR VERSION --title HTML --art SVG... --files FILE...
   SITE      the site's folder (the module and the copied files are there already)
   PAGE_DIR  ui/web/page, where the templates are
-  --title   the title screen's first changes from the web host (vandrosk-title-page): they go
-            into index.html with the title's pictures, so the page draws the title at once
+  --title   the title screen as page.js draws it (draw_title.js): it goes into index.html, so
+            the page shows the title with its first frame
   --art     the game's pictures
   --files   every file of the site besides these four, relative to SITE
 """
@@ -76,19 +76,13 @@ def main():
     if '</style' in style:
         sys.exit('make_site.py: the page\'s style cannot go inline as it is')
     index = index.replace('@VANDROSK_PAGE_CSS@', style.rstrip('\n'))
-    # The title's first changes and the pictures they name. Every "<" is written "\u003c" (the
-    # same string in JSON), so that nothing in them can end the script element they sit in.
+    # The title as page.js drew it when the site was built (draw_title.js): markup of our own
+    # making, with no script in it.
     with open(args.title, encoding='utf-8') as f:
-        changes = json.load(f)
-    names = sorted({c['picture'] for op in changes for c in op.get('controls', [])
-                    if c.get('picture')})
-    missing = [n for n in names if n not in art]
-    if missing:
-        sys.exit('make_site.py: the title shows pictures the game does not have: ' +
-                 ', '.join(missing))
-    title = json.dumps({'changes': changes, 'pictures': {n: art[n] for n in names}},
-                       separators=(',', ':'), sort_keys=True)
-    index = index.replace('@VANDROSK_TITLE_PAGE@', title.replace('<', '\\u003c'))
+        copy = f.read().strip()
+    if not copy.startswith('<div id="stage">') or '<script' in copy.lower():
+        sys.exit('make_site.py: the title\'s copy is not the markup draw_title.js writes')
+    index = index.replace('@VANDROSK_TITLE_COPY@', copy)
     write(os.path.join(site, 'index.html'), fill(index, values))
     write(os.path.join(site, 'manifest.webmanifest'),
                      fill(read('manifest.webmanifest'), values))

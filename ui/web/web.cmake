@@ -93,8 +93,8 @@ add_custom_command(OUTPUT ${site}/vandrosk-web.js ${site}/vandrosk-web.wasm
   DEPENDS vandrosk-web)
 list(APPEND site_outputs ${site}/vandrosk-web.js ${site}/vandrosk-web.wasm)
 
-# The title screen's first changes, drawn by the page before the module has come (make_site.py
-# puts them into index.html): the web host's own output, run under node when the site is built.
+# The title screen's first changes, which the page shows before the module has come: the web
+# host's own output, run under node when the site is built.
 add_executable(vandrosk-title-page tools/title_page/title_page.cpp)
 target_link_libraries(vandrosk-title-page PRIVATE vandrosk_web_host vandrosk_session)
 target_link_options(vandrosk-title-page PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
@@ -107,6 +107,18 @@ add_custom_command(OUTPUT ${title_page}
   DEPENDS vandrosk-title-page
   COMMENT "Writing the title screen's first changes for the page"
   VERBATIM)
+# The title drawn from them by page.js itself, as markup for index.html (jsdom, Debian's own).
+list(TRANSFORM VANDROSK_ASSETS PREPEND ${CMAKE_SOURCE_DIR}/assets/ OUTPUT_VARIABLE art_files)
+set(page_dir ${CMAKE_SOURCE_DIR}/ui/web/page)
+set(title_copy ${CMAKE_BINARY_DIR}/title_copy.html)
+add_custom_command(OUTPUT ${title_copy}
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${CMAKE_CROSSCOMPILING_EMULATOR}
+          ${CMAKE_SOURCE_DIR}/ui/web/draw_title.js ${page_dir} ${title_page} ${title_copy}
+          ${art_files}
+  DEPENDS ${CMAKE_SOURCE_DIR}/ui/web/draw_title.js ${page_dir}/index.html ${page_dir}/page.js
+          ${title_page} ${art_files}
+  COMMENT "Drawing the title screen into the page"
+  VERBATIM)
 
 # Written last, from all of the above: the packed pictures, the page with its loader inline, the
 # app's manifest and the service worker with the list and digest of every file.
@@ -115,16 +127,14 @@ foreach(f ${site_outputs})
   file(RELATIVE_PATH rel ${site} ${f})
   list(APPEND site_files ${rel})
 endforeach()
-list(TRANSFORM VANDROSK_ASSETS PREPEND ${CMAKE_SOURCE_DIR}/assets/ OUTPUT_VARIABLE art_files)
-set(page_dir ${CMAKE_SOURCE_DIR}/ui/web/page)
 add_custom_command(
   OUTPUT ${site}/art.json ${site}/index.html ${site}/manifest.webmanifest ${site}/sw.js
   COMMAND ${VANDROSK_PYTHON} ${CMAKE_SOURCE_DIR}/ui/web/make_site.py ${site} ${page_dir}
-          ${PROJECT_VERSION} --title ${title_page} --art ${art_files} --files ${site_files}
+          ${PROJECT_VERSION} --title ${title_copy} --art ${art_files} --files ${site_files}
   DEPENDS ${CMAKE_SOURCE_DIR}/ui/web/make_site.py ${page_dir}/index.html ${page_dir}/loader.js
           ${page_dir}/page.css
           ${page_dir}/manifest.webmanifest ${page_dir}/sw.js ${art_files} ${site_outputs}
-          ${title_page}
+          ${title_copy}
   COMMENT "Writing the site's page, pictures, manifest and service worker"
   VERBATIM)
 list(APPEND site_outputs ${site}/art.json ${site}/index.html ${site}/manifest.webmanifest

@@ -17,9 +17,10 @@
   function fail(why) {
     if (failed || started) return;
     failed = true;
-    // The title drawn from the page's copy (page.js) goes too: it would never answer.
+    // The title's copy in the page goes too: it would never answer.
     window.vandroskCannotStart = true;
     if (window.vandroskDropPreview) window.vandroskDropPreview();
+    for (const el of document.querySelectorAll('#desktop .window.preview')) el.remove();
     loading.hidden = true;
     const box = document.getElementById('failed');
     box.querySelector('.why').textContent = why;
@@ -145,10 +146,6 @@
     }
     return url || '';
   };
-  // The title's own pictures, which the page carries inline to draw the title at once.
-  window.vandroskAddPictures = (some) => {
-    for (const name in some) if (art[name] === undefined) art[name] = some[name];
-  };
   window.vandroskArt = failed ? new Promise(() => {}) : fetching
     .then(() => fetchCounted('art.json'))
     .then((r) => r.json())
@@ -199,4 +196,59 @@
   });
 
   if (!failed) showProgress();
+
+  // ---- The title's copy, then the page's script ------------------------------------------------
+
+  // The page comes with the title drawn in it (page.js says how), at the place the game gives
+  // it. Where that does not fit the screen (a phone), the copy waits hidden until page.js has
+  // fitted it, rather than show cut off for as long as page.js takes to come.
+  //
+  // page.js runs once the copy is on the screen: run at once, as the page's own script would,
+  // its work came straight after the copy's first frame and held that frame back from the
+  // screen by a quarter (the browser reports the first paint once it is shown). A page no one
+  // looks at paints nothing: page.js runs after a second all the same.
+  let pageStarted = false;
+  function startPage() {
+    if (pageStarted) return;
+    pageStarted = true;
+    const script = document.createElement('script');
+    script.src = 'page.js';
+    script.onerror = () => window.vandroskFileFailed('page.js');
+    document.body.append(script);
+  }
+  function whenRead(then) {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', then);
+    else then();
+  }
+  const stage = document.getElementById('stage');
+  const copy = stage ? [...stage.querySelectorAll('.window.preview')] : [];
+  const desktop = document.getElementById('desktop');
+  const fits = copy.length > 0 && !failed &&
+    copy.every((w) => w.offsetLeft + w.offsetWidth <= desktop.clientWidth &&
+                      w.offsetTop + w.offsetHeight <= desktop.clientHeight);
+  if (copy.length && !fits) stage.classList.add('unfitted');
+  // The game's program and pictures start on their way as soon as the copy's frame is drawn.
+  if (fits) requestAnimationFrame(() => setTimeout(beginFetching, 0));
+  if (fits && typeof PerformanceObserver === 'function' &&
+      (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      whenRead(startPage);
+    }).observe({type: 'paint', buffered: true});
+    setTimeout(() => whenRead(startPage), 1000);
+  } else if (fits) {
+    requestAnimationFrame(() => setTimeout(() => whenRead(startPage), 0));
+  } else {
+    whenRead(startPage);
+  }
+
+  // The start-up benchmark reads the first frame that shows the copy in the game's two fonts.
+  if (fits && document.fonts) {
+    const font = '"Liberation Sans"';
+    Promise.all([document.fonts.load('11px ' + font), document.fonts.load('bold 11px ' + font)])
+      .then(() => requestAnimationFrame(() => {
+        if (!window.vandroskFirstPaint) window.vandroskFirstPaint = performance.now();
+      }), () => {}); // fonts that did not come: the page says so when its files do not come
+  }
 })();

@@ -75,7 +75,14 @@
   function keepOnDesktop(w) {
     // As the desktop keeps a window on the screen: right and bottom edges first, so that a window
     // larger than the desktop shows its top left. The desktop is the stage, in the windows' own
-    // pixels (see Fitting the screen).
+    // pixels (see Fitting the screen). A desktop with no size has no layout (the site's build
+    // draws the title there): the window stays where the game puts it.
+    if (!desktop.clientWidth) {
+      w.el.style.left = w.left + 'px';
+      w.el.style.top = w.top + 'px';
+      snapLines(w);
+      return;
+    }
     const width = w.el.offsetWidth;
     const height = w.el.offsetHeight;
     const dw = stageWidth();
@@ -95,9 +102,13 @@
   // window the game has shown fit the screen (never above 1: a desktop player sees them as the
   // desktop does). The scale is a transform of the stage that holds them, so texts, pictures and
   // frames are drawn afresh at every scale and device pixel ratio, never blown up.
-  const stage = document.createElement('div');
-  stage.id = 'stage';
-  desktop.append(stage);
+  // (The page comes with the stage, the title's copy on it: see The title before the module.)
+  let stage = document.getElementById('stage');
+  if (!stage) {
+    stage = document.createElement('div');
+    stage.id = 'stage';
+    desktop.append(stage);
+  }
   let scale = 1;
   const largest = {width: 0, height: 0};
 
@@ -110,6 +121,7 @@
   }
 
   function fitScreen(w) {
+    if (!desktop.clientWidth) return; // no layout: see keepOnDesktop
     if (w && w.visible) {
       largest.width = Math.max(largest.width, w.el.offsetWidth);
       largest.height = Math.max(largest.height, w.el.offsetHeight);
@@ -1055,31 +1067,23 @@
 
   // ---- The title before the module -------------------------------------------------------------
 
-  // The site carries a copy of the title's first changes and of its two pictures, written when
-  // it was built by the web host itself (tools/title_page): the page draws the title from them
-  // the moment this script runs, so the player sees the title, and the loading line under it,
-  // while the game's program is still on its way (about a third of the start on a fast link,
-  // most of it on a slow one). The copy takes no input: it is inert, named for no screen, and
-  // the module's own title replaces it, element for element, in the first frame it is built.
+  // The site's page carries the title as plain markup, drawn by this script when the site was
+  // built (ui/web/draw_title.js, from the web host's first changes): the browser shows it with
+  // the page's first frame, the loading line under it, while the game's program is still on its
+  // way (about a third of the start on a fast link, most of it on a slow one). The copy takes no
+  // input: it is inert and named for no screen, and the module's own title replaces it in the
+  // first frame that title is built. On a screen it does not fit as drawn it waits, hidden, for
+  // this script to fit it (loader.js).
   let preview = null;
   let drawingPreview = false;
 
-  function drawPreview() {
-    const source = document.getElementById('title-page');
-    if (!source || location.hash === '#driver' || window.vandroskCannotStart) return false;
-    let title;
-    try {
-      title = JSON.parse(source.textContent);
-    } catch (e) {
-      return false; // the title then waits for the module, as it would without the copy
-    }
-    window.vandroskAddPictures(title.pictures);
+  // Draws the title's copy from the title's first changes (the site's build calls this).
+  window.vandroskDrawTitleCopy = (changes) => {
     drawingPreview = true;
-    apply(title.changes);
+    apply(changes);
     drawingPreview = false;
-    preview = [...windows.values()];
-    for (const w of preview) {
-      w.el.inert = true;
+    for (const w of windows.values()) {
+      w.el.setAttribute('inert', '');
       w.el.classList.add('preview');
       w.el.classList.remove('active');
       w.el.dataset.preview = w.el.dataset.screen;
@@ -1087,12 +1091,33 @@
     }
     windows.clear();
     active = null;
-    document.getElementById('loading').classList.add('under');
-    performance.mark('vandrosk-title-copy-drawn');
+  };
+
+  // Takes the copy in the page as the windows shown until the module's own come, fitted to the
+  // screen as those will be: 'shown' when it showed as it was, 'fitted' when it waited hidden
+  // for this (loader.js), false when there is none.
+  function adoptPreview() {
+    const copy = [...stage.querySelectorAll(':scope > .window.preview')];
+    if (!copy.length) return false;
+    if (location.hash === '#driver' || window.vandroskCannotStart) {
+      for (const el of copy) el.remove();
+      document.getElementById('loading').classList.remove('under');
+      return false;
+    }
+    preview = copy.map((el) => ({el, left: parseFloat(el.style.left) || 0,
+                                 top: parseFloat(el.style.top) || 0, visible: true,
+                                 lines: el.querySelector('svg.lines')}));
+    for (const w of preview) fitScreen(w);
+    for (const w of preview) keepOnDesktop(w);
+    const waited = stage.classList.contains('unfitted');
+    stage.classList.remove('unfitted');
+    performance.mark('vandrosk-title-copy-fitted');
+    if (!waited) return 'shown';
+    // The first frame that shows the copy, where it waited to be fitted (else loader.js marks it).
     whenPainted((t) => {
       if (!window.vandroskFirstPaint) window.vandroskFirstPaint = t;
     });
-    return true;
+    return 'fitted';
   }
 
   function dropPreview() {
@@ -1107,6 +1132,7 @@
   window.addEventListener('resize', () => {
     fitScreen(null);
     for (const w of windows.values()) if (w.visible) keepOnDesktop(w);
+    if (preview) for (const w of preview) keepOnDesktop(w);
   });
 
   window.vandroskPage = {apply, schedule, openBox, waitBox, closeBox};
@@ -1164,7 +1190,9 @@
     script.onerror = () => window.vandroskFileFailed('vandrosk-web.js');
     document.body.append(script);
   }
-  if (drawPreview()) {
+  // loader.js runs this script once the copy is on the screen; a copy that waited to be fitted
+  // here shows from the next frame.
+  if (adoptPreview() === 'fitted') {
     whenPainted(startModule);
     setTimeout(startModule, 1000);
   } else {
