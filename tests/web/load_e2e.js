@@ -223,12 +223,8 @@ async function main() {
       const copy = await page.evaluate(() => {
         const w = document.querySelector('#desktop .window.preview');
         return {inert: w.inert, screen: w.dataset.screen || '', caption: w.getAttribute('aria-label'),
-                // The title's two pictures, drawn in the page itself.
-                pictures: [...w.querySelectorAll('.image')].length === 2 &&
-                  [...w.querySelectorAll('.image')].every((i) => {
-                    const svg = i.querySelector('svg');
-                    return svg && svg.childElementCount > 0 && svg.getBBox().width > 0;
-                  }),
+                pictures: w.querySelectorAll('img').length === 2 &&
+                  [...w.querySelectorAll('img')].every((i) => i.complete && i.naturalWidth),
                 line: document.querySelector('#loading .line').textContent};
       });
       await page.screenshot({path: `${out}/loading-title.png`});
@@ -291,7 +287,8 @@ async function main() {
 
     // ---- A phone on Fast 3G: the title's copy never shows cut off ------------------------------
     // The copy in the page is drawn where the game puts the title, which a phone's screen does
-    // not hold: it waits hidden for page.js to fit it, and shows then within the screen.
+    // not hold: the loader fits it to the screen before the first frame, as page.js fits every
+    // window, so it shows whole from the start, before page.js has come.
     {
       const page = await browser.newPage();
       await page.setViewport({width: 390, height: 844, isMobile: true, hasTouch: true,
@@ -299,15 +296,14 @@ async function main() {
       await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
       // The copy looked at every 10 ms (a headless page draws frames only as it changes).
       await page.evaluateOnNewDocument(() => {
-        window.vandroskCopyLooks = {hidden: 0, shown: 0, outside: 0};
+        window.vandroskCopyLooks = {beforePage: 0, shown: 0, outside: 0};
         const look = () => {
           const looks = window.vandroskCopyLooks;
           for (const w of document.querySelectorAll('#desktop .window.preview')) {
-            if (getComputedStyle(w).visibility !== 'visible') {
-              ++looks.hidden;
+            if (w.getClientRects().length === 0 || getComputedStyle(w).visibility !== 'visible')
               continue;
-            }
             ++looks.shown;
+            if (!window.vandroskPage) ++looks.beforePage;
             const r = w.getBoundingClientRect();
             const e = document.documentElement;
             if (r.left < -0.5 || r.top < -0.5 || r.right > e.clientWidth + 0.5 ||
@@ -322,9 +318,9 @@ async function main() {
       await h.waitFor('the title screen', () => h.shown(win('Form5')), 30000);
       await play.helpers(page, out).withinScreen('the title on a phone');
       const looks = await page.evaluate(() => window.vandroskCopyLooks);
-      check(looks.hidden > 0 && looks.shown > 0 && looks.outside === 0,
-            `phone, Fast 3G: the title's copy waited hidden (${looks.hidden} looks), then showed ` +
-            `fitted (${looks.shown} looks, ${looks.outside} of them outside the screen)`);
+      check(looks.beforePage > 0 && looks.outside === 0,
+            `phone, Fast 3G: the title's copy showed whole (${looks.shown} looks, ${
+              looks.beforePage} of them before page.js had come, ${looks.outside} outside the screen)`);
       await page.close();
     }
 

@@ -3,10 +3,6 @@
 // no layout), and what it draws goes into index.html as plain markup (make_site.py). The browser
 // then shows the title with the page's first frame, before any script of the site has run.
 //
-// The title's pictures go into the markup as the pictures' own SVG, not as images with an
-// address: a browser reads an SVG image into a document of its own, which costs it more than the
-// rest of the title together; inline, the picture is part of the page and drawn with it.
-//
 // Usage: node draw_title.js PAGE_DIR TITLE_JSON OUT_HTML SVG...
 //   PAGE_DIR    ui/web/page (index.html and page.js)
 //   TITLE_JSON  the title's first changes, from vandrosk-title-page
@@ -39,41 +35,36 @@ function main() {
                         {url: 'http://localhost/', runScripts: 'outside-only'});
   const {window} = dom;
   const {document} = window;
-  window.vandroskPicture = (name) => 'vandrosk-picture:' + name;
+  // The pictures at the very addresses the page gives them (loader.js), so that the game's own
+  // title, when it replaces the copy, finds them drawn already.
+  const missing = new Set();
+  window.vandroskPicture = (name) => {
+    if (!pictures.has(name)) {
+      missing.add(name);
+      return '';
+    }
+    return 'data:image/svg+xml;charset=utf-8,' +
+      encodeURIComponent(fs.readFileSync(pictures.get(name), 'utf8'));
+  };
   window.vandroskFetchGame = () => {};
   window.eval(fs.readFileSync(path.join(pageDir, 'page.js'), 'utf8'));
   if (typeof window.vandroskDrawTitleCopy !== 'function') fail('page.js has no vandroskDrawTitleCopy');
-  window.vandroskDrawTitleCopy(JSON.parse(fs.readFileSync(titleJson, 'utf8')));
+  const changes = JSON.parse(fs.readFileSync(titleJson, 'utf8'));
+  window.vandroskDrawTitleCopy(changes);
 
   const stage = document.getElementById('stage');
   if (!stage || !stage.querySelector('.window.preview')) fail('page.js drew no title');
-  for (const img of [...stage.querySelectorAll('img')]) {
-    const src = img.getAttribute('src') || '';
-    const name = src.startsWith('vandrosk-picture:') ? src.slice('vandrosk-picture:'.length) : '';
-    if (!pictures.has(name)) fail(`the title shows a picture the game does not have: "${src}"`);
-    const parsed = new window.DOMParser().parseFromString(fs.readFileSync(pictures.get(name), 'utf8'),
-                                                          'image/svg+xml');
-    const svg = parsed.documentElement;
-    if (svg.localName !== 'svg' || parsed.querySelector('parsererror'))
-      fail(`the picture ${name} is not an SVG the page can read`);
-    // Identifiers would be shared with the rest of the page once inline.
-    if (parsed.querySelector('[id]')) fail(`the picture ${name} names parts by id: it cannot go inline`);
-    const inline = document.importNode(svg, true);
-    const strip = (node) => {
-      for (const child of [...node.childNodes]) {
-        if (child.nodeType === child.COMMENT_NODE) child.remove();
-        else strip(child);
-      }
-    };
-    strip(inline);
-    // The size the image had; the picture keeps its own way of filling it, as an image does.
-    inline.setAttribute('width', img.getAttribute('width'));
-    inline.setAttribute('height', img.getAttribute('height'));
-    inline.setAttribute('aria-hidden', 'true'); // its control is the picture for a reader
-    inline.removeAttribute('version');
-    inline.removeAttribute('baseProfile');
-    img.replaceWith(inline);
+  // Each window's place and size on the screen as the game gives them (its frame and menu bar
+  // included), for the loader to fit the copy to the screen before the page's first frame
+  // without asking the browser for a layout.
+  for (const op of changes) {
+    if (op.op !== 'create') continue;
+    const el = stage.querySelector(`.window.preview[data-preview="${op.name}"]`);
+    if (!el) fail(`page.js drew no window for ${op.name}`);
+    el.dataset.box = [op.left, op.top, op.width + op.frameWidth,
+                      op.height + op.frameHeight + op.menuHeight].join(',');
   }
+  if (missing.size) fail('the title shows pictures the game does not have: ' + [...missing].join(', '));
   fs.writeFileSync(outHtml, stage.outerHTML + '\n');
   window.close();
 }

@@ -80,7 +80,7 @@ def main():
     # making, with no script in it.
     with open(args.title, encoding='utf-8') as f:
         copy = f.read().strip()
-    if not copy.startswith('<div id="stage">') or '<script' in copy.lower():
+    if not copy.startswith('<div id="stage"') or '<script' in copy.lower():
         sys.exit('make_site.py: the title\'s copy is not the markup draw_title.js writes')
     index = index.replace('@VANDROSK_TITLE_COPY@', copy)
     write(os.path.join(site, 'index.html'), fill(index, values))

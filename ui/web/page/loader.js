@@ -197,11 +197,38 @@
 
   if (!failed) showProgress();
 
+  // ---- Fitting the screen ----------------------------------------------------------------------
+
+  // The windows keep their layout in the game's pixels, drawn at the scale that lets the largest
+  // window fit the screen (never above 1: a desktop player sees them as the desktop does). The
+  // scale is a transform of the stage that holds them, so texts, pictures and frames are drawn
+  // afresh at every scale and device pixel ratio, never blown up. page.js fits every window with
+  // these; the loader fits the title's copy with them before the page's first frame.
+  window.vandroskFitting = {
+    // The scale for a largest window of width x height on a screen of screenWidth x screenHeight.
+    scale: (screenWidth, screenHeight, width, height) =>
+      Math.min(1, screenWidth / (width || 1), screenHeight / (height || 1)),
+    // The stage at that scale: as large as the screen, in the windows' pixels.
+    setScale(stage, scale, screenWidth, screenHeight) {
+      stage.style.transform = scale < 1 ? `scale(${scale})` : '';
+      stage.style.width = scale < 1 ? screenWidth / scale + 'px' : '';
+      stage.style.height = scale < 1 ? screenHeight / scale + 'px' : '';
+    },
+    // Where a window of width x height that the game puts at left, top goes on a stage of
+    // stageWidth x stageHeight, as the desktop keeps a window on the screen: right and bottom
+    // edges first, so that a window larger than the stage shows its top left.
+    place: (left, top, width, height, stageWidth, stageHeight) => [
+      Math.max(0, Math.min(left, stageWidth - width)),
+      Math.max(0, Math.min(top, stageHeight - height)),
+    ],
+  };
+
   // ---- The title's copy, then the page's script ------------------------------------------------
 
   // The page comes with the title drawn in it (page.js says how), at the place the game gives
-  // it. Where that does not fit the screen (a phone), the copy waits hidden until page.js has
-  // fitted it, rather than show cut off for as long as page.js takes to come.
+  // it: fitted here to the screen before the page's first frame (on a phone, scaled down), from
+  // each window's place and size as the game gives them (data-box), without asking the browser
+  // for a layout of the page while it is still being read.
   //
   // page.js runs once the copy is on the screen: run at once, as the page's own script would,
   // its work came straight after the copy's first frame and held that frame back from the
@@ -221,15 +248,24 @@
     else then();
   }
   const stage = document.getElementById('stage');
-  const copy = stage ? [...stage.querySelectorAll('.window.preview')] : [];
-  const desktop = document.getElementById('desktop');
-  const fits = copy.length > 0 && !failed &&
-    copy.every((w) => w.offsetLeft + w.offsetWidth <= desktop.clientWidth &&
-                      w.offsetTop + w.offsetHeight <= desktop.clientHeight);
-  if (copy.length && !fits) stage.classList.add('unfitted');
-  // The game's program and pictures start on their way as soon as the copy's frame is drawn.
-  if (fits) requestAnimationFrame(() => setTimeout(beginFetching, 0));
-  if (fits && typeof PerformanceObserver === 'function' &&
+  const copy = failed || !stage ? [] : [...stage.querySelectorAll('.window.preview')];
+  if (copy.length) {
+    const fitting = window.vandroskFitting;
+    const boxes = copy.map((w) => (w.dataset.box || '').split(',').map(Number));
+    const scale = fitting.scale(innerWidth, innerHeight, Math.max(...boxes.map((b) => b[2])),
+                                Math.max(...boxes.map((b) => b[3])));
+    fitting.setScale(stage, scale, innerWidth, innerHeight);
+    copy.forEach((w, i) => {
+      const [left, top, width, height] = boxes[i];
+      const [x, y] = fitting.place(left, top, width, height, innerWidth / scale,
+                                   innerHeight / scale);
+      w.style.left = x + 'px';
+      w.style.top = y + 'px';
+    });
+    // The game's program and pictures start on their way as soon as the copy's frame is drawn.
+    requestAnimationFrame(() => setTimeout(beginFetching, 0));
+  }
+  if (copy.length && typeof PerformanceObserver === 'function' &&
       (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
     new PerformanceObserver((list, observer) => {
       if (!list.getEntriesByName('first-contentful-paint').length) return;
@@ -237,14 +273,14 @@
       whenRead(startPage);
     }).observe({type: 'paint', buffered: true});
     setTimeout(() => whenRead(startPage), 1000);
-  } else if (fits) {
+  } else if (copy.length) {
     requestAnimationFrame(() => setTimeout(() => whenRead(startPage), 0));
   } else {
     whenRead(startPage);
   }
 
   // The start-up benchmark reads the first frame that shows the copy in the game's two fonts.
-  if (fits && document.fonts) {
+  if (copy.length && document.fonts) {
     const font = '"Liberation Sans"';
     Promise.all([document.fonts.load('11px ' + font), document.fonts.load('bold 11px ' + font)])
       .then(() => requestAnimationFrame(() => {

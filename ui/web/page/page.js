@@ -73,24 +73,18 @@
   // ---- Windows ---------------------------------------------------------------------------------
 
   function keepOnDesktop(w) {
-    // As the desktop keeps a window on the screen: right and bottom edges first, so that a window
-    // larger than the desktop shows its top left. The desktop is the stage, in the windows' own
-    // pixels (see Fitting the screen). A desktop with no size has no layout (the site's build
-    // draws the title there): the window stays where the game puts it.
+    // As the desktop keeps a window on the screen (loader.js: vandroskFitting.place). The desktop
+    // is the stage, in the windows' own pixels (see Fitting the screen). A desktop with no size
+    // has no layout (the site's build draws the title there): the window stays where the game
+    // puts it.
     if (!desktop.clientWidth) {
       w.el.style.left = w.left + 'px';
       w.el.style.top = w.top + 'px';
       snapLines(w);
       return;
     }
-    const width = w.el.offsetWidth;
-    const height = w.el.offsetHeight;
-    const dw = stageWidth();
-    const dh = stageHeight();
-    let x = Math.min(w.left, dw - width);
-    let y = Math.min(w.top, dh - height);
-    x = Math.max(x, 0);
-    y = Math.max(y, 0);
+    const [x, y] = window.vandroskFitting.place(w.left, w.top, w.el.offsetWidth,
+                                                w.el.offsetHeight, stageWidth(), stageHeight());
     w.el.style.left = x + 'px';
     w.el.style.top = y + 'px';
     snapLines(w);
@@ -98,10 +92,8 @@
 
   // ---- Fitting the screen ----------------------------------------------------------------------
 
-  // The windows keep their layout in the game's pixels, drawn at the scale that lets the largest
-  // window the game has shown fit the screen (never above 1: a desktop player sees them as the
-  // desktop does). The scale is a transform of the stage that holds them, so texts, pictures and
-  // frames are drawn afresh at every scale and device pixel ratio, never blown up.
+  // At the scale that lets the largest window the game has shown fit the screen (loader.js:
+  // vandroskFitting).
   // (The page comes with the stage, the title's copy on it: see The title before the module.)
   let stage = document.getElementById('stage');
   if (!stage) {
@@ -126,13 +118,12 @@
       largest.width = Math.max(largest.width, w.el.offsetWidth);
       largest.height = Math.max(largest.height, w.el.offsetHeight);
     }
-    const fit = Math.min(1, desktop.clientWidth / (largest.width || 1),
-                         desktop.clientHeight / (largest.height || 1));
+    const fitting = window.vandroskFitting;
+    const fit = fitting.scale(desktop.clientWidth, desktop.clientHeight, largest.width,
+                              largest.height);
     const changed = fit !== scale;
     scale = fit;
-    stage.style.transform = scale < 1 ? `scale(${scale})` : '';
-    stage.style.width = scale < 1 ? stageWidth() + 'px' : '';
-    stage.style.height = scale < 1 ? stageHeight() + 'px' : '';
+    fitting.setScale(stage, scale, desktop.clientWidth, desktop.clientHeight);
     if (changed) for (const other of windows.values()) if (other.visible) keepOnDesktop(other);
   }
 
@@ -1072,8 +1063,7 @@
   // the page's first frame, the loading line under it, while the game's program is still on its
   // way (about a third of the start on a fast link, most of it on a slow one). The copy takes no
   // input: it is inert and named for no screen, and the module's own title replaces it in the
-  // first frame that title is built. On a screen it does not fit as drawn it waits, hidden, for
-  // this script to fit it (loader.js).
+  // first frame that title is built.
   let preview = null;
   let drawingPreview = false;
 
@@ -1093,9 +1083,8 @@
     active = null;
   };
 
-  // Takes the copy in the page as the windows shown until the module's own come, fitted to the
-  // screen as those will be: 'shown' when it showed as it was, 'fitted' when it waited hidden
-  // for this (loader.js), false when there is none.
+  // Takes the copy in the page (fitted to the screen already, loader.js) as the windows shown
+  // until the module's own come.
   function adoptPreview() {
     const copy = [...stage.querySelectorAll(':scope > .window.preview')];
     if (!copy.length) return false;
@@ -1104,20 +1093,14 @@
       document.getElementById('loading').classList.remove('under');
       return false;
     }
-    preview = copy.map((el) => ({el, left: parseFloat(el.style.left) || 0,
-                                 top: parseFloat(el.style.top) || 0, visible: true,
-                                 lines: el.querySelector('svg.lines')}));
+    preview = copy.map((el) => {
+      const [left, top] = (el.dataset.box || '').split(',').map(Number);
+      return {el, left: left || 0, top: top || 0, visible: true,
+              lines: el.querySelector('svg.lines')};
+    });
     for (const w of preview) fitScreen(w);
     for (const w of preview) keepOnDesktop(w);
-    const waited = stage.classList.contains('unfitted');
-    stage.classList.remove('unfitted');
-    performance.mark('vandrosk-title-copy-fitted');
-    if (!waited) return 'shown';
-    // The first frame that shows the copy, where it waited to be fitted (else loader.js marks it).
-    whenPainted((t) => {
-      if (!window.vandroskFirstPaint) window.vandroskFirstPaint = t;
-    });
-    return 'fitted';
+    return true;
   }
 
   function dropPreview() {
@@ -1177,27 +1160,19 @@
     },
   };
 
-  // The game's program, its pictures and the module's script come once the title's copy is on
-  // the screen (loader.js says why), or at once when there is no copy to show. A page opened in
-  // a tab the player is not looking at draws no frame: it starts after a second all the same.
-  let moduleStarted = false;
+  // The module's script comes with this one, once the title's copy is on the screen; the game's
+  // program and pictures are on their way since the copy's frame was drawn (loader.js says why),
+  // or from now when there is no copy.
   function startModule() {
-    if (moduleStarted) return;
-    moduleStarted = true;
     window.vandroskFetchGame();
     const script = document.createElement('script');
     script.src = 'vandrosk-web.js';
     script.onerror = () => window.vandroskFileFailed('vandrosk-web.js');
     document.body.append(script);
   }
-  // loader.js runs this script once the copy is on the screen; a copy that waited to be fitted
-  // here shows from the next frame.
-  if (adoptPreview() === 'fitted') {
-    whenPainted(startModule);
-    setTimeout(startModule, 1000);
-  } else {
-    startModule();
-  }
+  // loader.js runs this script once the copy is on the screen.
+  adoptPreview();
+  startModule();
 
   function showDriver() {
     const panel = document.getElementById('driver');
