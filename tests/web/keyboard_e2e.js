@@ -152,7 +152,15 @@ async function main() {
     await screenshot('keyboard-fight');
     const monster = await text(ctl('Form3', 'Label2'));
     let outcome = '';
+    // What the fight loop saw and did, each change once, for the report if it never ends.
+    const seen = [];
+    const note = (what) => {
+      if (seen[seen.length - 1] !== what) seen.push(what);
+    };
     for (const end = Date.now() + 120000; !outcome && Date.now() < end;) {
+      note(`${await page.evaluate(() => [...document.querySelectorAll('.window[data-screen]')]
+        .filter((w) => w.style.display !== 'none').map((w) => w.dataset.screen).join('+'))}, focus ${
+        await focusedControl()}${(await boxOpen()) ? ', a box' : ''}`);
       if (await boxOpen()) {
         outcome = 'the hero died';
         await press('Enter');
@@ -164,11 +172,16 @@ async function main() {
         outcome = 'won: ' + (await text(ctl('Form3', 'casher')));
       } else if ((await shown(win('Form3'))) && (await enabled(ctl('Form3', 'attack')))) {
         // Space on Attack when it has the focus, else Tab on towards it.
-        await press((await focusedControl()) === 'attack' ? 'Space' : 'Tab');
+        const key = (await focusedControl()) === 'attack' ? 'Space' : 'Tab';
+        note('pressed ' + key);
+        await press(key);
       }
       await sleep(100);
     }
-    if (!outcome) throw new Error('the fight was not decided by keyboard');
+    if (!outcome) {
+      throw new Error('the fight was not decided by keyboard; the fight went: ' +
+                      seen.slice(-30).join('; '));
+    }
     console.log(`fight by keyboard: monster ${monster} at first, ${outcome}`);
     await screenshot('keyboard-fight-end');
     if (mouseUsed) throw new Error('the mouse was used');
