@@ -65,6 +65,9 @@ function main() {
                       op.height + op.frameHeight + op.menuHeight].join(',');
   }
   if (missing.size) fail('the title shows pictures the game does not have: ' + [...missing].join(', '));
+  // Unseen until the loader has fitted it to the screen: the browser may show the page's first
+  // frame while it is still reading the page, between the copy and the loader.
+  stage.classList.add('unfitted');
   fs.writeFileSync(outHtml, stage.outerHTML + '\n');
   window.close();
 }

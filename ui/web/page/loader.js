@@ -226,9 +226,9 @@
   // ---- The title's copy, then the page's script ------------------------------------------------
 
   // The page comes with the title drawn in it (page.js says how), at the place the game gives
-  // it: fitted here to the screen before the page's first frame (on a phone, scaled down), from
-  // each window's place and size as the game gives them (data-box), without asking the browser
-  // for a layout of the page while it is still being read.
+  // it, unseen until it is fitted here to the screen (on a phone, scaled down), from each
+  // window's place and size as the game gives them (data-box), without asking the browser for a
+  // layout of the page while it is still being read.
   //
   // page.js runs once the copy is on the screen: run at once, as the page's own script would,
   // its work came straight after the copy's first frame and held that frame back from the
@@ -262,6 +262,7 @@
       w.style.left = x + 'px';
       w.style.top = y + 'px';
     });
+    stage.classList.remove('unfitted');
     // The game's program and pictures start on their way as soon as the copy's frame is drawn.
     requestAnimationFrame(() => setTimeout(beginFetching, 0));
   }

@@ -1087,6 +1087,7 @@
   // until the module's own come.
   function adoptPreview() {
     const copy = [...stage.querySelectorAll(':scope > .window.preview')];
+    stage.classList.remove('unfitted');
     if (!copy.length) return false;
     if (location.hash === '#driver' || window.vandroskCannotStart) {
       for (const el of copy) el.remove();
