@@ -261,13 +261,13 @@ bool Runtime::canFocus(const Control& c) {
 
 Control* Runtime::focus(const Screen& s) const {
     if (!s.isOpen()) return nullptr;
-    // The focus is read on every pump: the controls are reordered only for a screen that lists
-    // a tab order of its own.
+    Control* holder = s.focusHolder();
+    if (holder && canFocus(*holder)) return holder;
+    // The focus is read on every pump: the controls are put in order only when the holder cannot
+    // take it, and only for a screen that lists a tab order of its own.
     std::vector<Control*> ordered;
     if (s.hasTabOrder()) ordered = s.tabOrder();
     const std::vector<Control*>& all = s.hasTabOrder() ? ordered : s.controls();
-    Control* holder = s.focusHolder();
-    if (holder && canFocus(*holder)) return holder;
     // The next control after the holder (the first of all when none held it yet) that can take
     // the focus. Within an option group, the selected option stands for the group.
     std::size_t start = 0;
