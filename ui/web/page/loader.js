@@ -106,8 +106,8 @@
   // The program and the pictures are fetched once the title has had its first frame, drawn from
   // the copy the page carries (page.js calls vandroskFetchGame then). Fetched from the page's
   // first moment, they would share the link and the processor with the few files that frame
-  // needs (the fonts, page.js) and hold it back: by a third on a fast link, by seconds on a slow
-  // one, where the title is the player's sign that the game is coming.
+  // needs (the fonts) and hold it back: by a third on a fast link, by seconds on a slow one,
+  // where the title is the player's sign that the game is coming.
   let beginFetching;
   const fetching = new Promise((resolve) => {
     beginFetching = resolve;
@@ -230,10 +230,13 @@
   // window's place and size as the game gives them (data-box), without asking the browser for a
   // layout of the page while it is still being read.
   //
-  // page.js runs once the copy is on the screen: run at once, as the page's own script would,
-  // its work came straight after the copy's first frame and held that frame back from the
-  // screen by a quarter (the browser reports the first paint once it is shown). A page no one
-  // looks at paints nothing: page.js runs after a second all the same.
+  // page.js is fetched and run once the copy is on the screen: run at once, as the page's own
+  // script would, its work came straight after the copy's first frame and held that frame back
+  // from the screen by a quarter (the browser reports the first paint once it is shown); fetched
+  // ahead of time (a preload), it held the frame back by some 20 ms of 160 on a fast link and
+  // brought the title ready no sooner, nor on a slow link, where the game's program is the
+  // longer wait. A page no one looks at paints nothing: page.js comes after a second all the
+  // same.
   let pageStarted = false;
   function startPage() {
     if (pageStarted) return;
