@@ -168,6 +168,10 @@ async function main() {
         // The death box opened in the moment between reading Attack's state and the Space on
         // it, and that Space, pressed after the box showed, answered it: the game-over screen.
         outcome = 'the hero died (the box answered by the Space on Attack)';
+      } else if (!(await shown(win('Form3'))) && (await shown(win('Form1')))) {
+        // The same moment on a win: the fight's last blow showed the button that ends it and
+        // gave it the focus between reading Attack's state and the Space, which pressed it.
+        outcome = 'won (the Space on Attack pressed the button that ends the fight)';
       } else if (await shown(ctl('Form3', 'Command1'))) {
         outcome = 'won: ' + (await text(ctl('Form3', 'casher')));
       } else if ((await shown(win('Form3'))) && (await enabled(ctl('Form3', 'attack')))) {

@@ -77,7 +77,11 @@ async function launch() {
     userDataDir: profile,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--disable-dev-shm-usage', '--window-size=1024,768'],
+           '--disable-dev-shm-usage', '--window-size=1024,768',
+           // Headless chromium loads its address bar's drop-down (a page of its own, in a
+           // renderer of its own) for every new tab: some 300 ms of a core while the game's page
+           // starts beside it, on a 2-core machine. No test looks at the address bar.
+           '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup'],
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

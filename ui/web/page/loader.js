@@ -103,11 +103,14 @@
 
   // ---- The game's program and pictures ---------------------------------------------------------
 
-  // The program and the pictures are fetched once the title has had its first frame, drawn from
-  // the copy the page carries (page.js calls vandroskFetchGame then). Fetched from the page's
-  // first moment, they would share the link and the processor with the few files that frame
-  // needs (the fonts) and hold it back: by a third on a fast link, by seconds on a slow one,
-  // where the title is the player's sign that the game is coming.
+  // The program and the pictures are fetched once the title's first frame, drawn from the copy
+  // the page carries, is on the screen (page.js calls vandroskFetchGame when there is no copy).
+  // Fetched from the page's first moment, they would share the link and the processor with the
+  // few files that frame needs (the fonts) and hold it back: by a third on a fast link, by
+  // seconds on a slow one, where the title is the player's sign that the game is coming.
+  // Fetched once that frame has begun, the program's compiling, on a processor of two, still
+  // took the one the frame was drawn on: the title showed some 16 ms later (of 110), and was
+  // ready no sooner for it.
   let beginFetching;
   const fetching = new Promise((resolve) => {
     beginFetching = resolve;
@@ -227,8 +230,10 @@
 
   // The page comes with the title drawn in it (page.js says how), at the place the game gives
   // it, unseen until it is fitted here to the screen (on a phone, scaled down), from each
-  // window's place and size as the game gives them (data-box), without asking the browser for a
-  // layout of the page while it is still being read.
+  // window's place and size as the game gives them (data-box). It is fitted at the start of the
+  // page's first frame: the screen's size read while the page is still being read costs a layout
+  // of its own, some 8 ms before the frame's, which held the title back by as much. In a tab
+  // no one looks at there is no frame; page.js fits the copy when it comes.
   //
   // page.js is fetched and run once the copy is on the screen: run at once, as the page's own
   // script would, its work came straight after the copy's first frame and held that frame back
@@ -253,32 +258,38 @@
   const stage = document.getElementById('stage');
   const copy = failed || !stage ? [] : [...stage.querySelectorAll('.window.preview')];
   if (copy.length) {
-    const fitting = window.vandroskFitting;
-    const boxes = copy.map((w) => (w.dataset.box || '').split(',').map(Number));
-    const scale = fitting.scale(innerWidth, innerHeight, Math.max(...boxes.map((b) => b[2])),
-                                Math.max(...boxes.map((b) => b[3])));
-    fitting.setScale(stage, scale, innerWidth, innerHeight);
-    copy.forEach((w, i) => {
-      const [left, top, width, height] = boxes[i];
-      const [x, y] = fitting.place(left, top, width, height, innerWidth / scale,
-                                   innerHeight / scale);
-      w.style.left = x + 'px';
-      w.style.top = y + 'px';
+    requestAnimationFrame(() => {
+      if (!stage.classList.contains('unfitted')) return; // page.js has fitted it already
+      const fitting = window.vandroskFitting;
+      const boxes = copy.map((w) => (w.dataset.box || '').split(',').map(Number));
+      const scale = fitting.scale(innerWidth, innerHeight, Math.max(...boxes.map((b) => b[2])),
+                                  Math.max(...boxes.map((b) => b[3])));
+      fitting.setScale(stage, scale, innerWidth, innerHeight);
+      copy.forEach((w, i) => {
+        const [left, top, width, height] = boxes[i];
+        const [x, y] = fitting.place(left, top, width, height, innerWidth / scale,
+                                     innerHeight / scale);
+        w.style.left = x + 'px';
+        w.style.top = y + 'px';
+      });
+      stage.classList.remove('unfitted');
     });
-    stage.classList.remove('unfitted');
-    // The game's program and pictures start on their way as soon as the copy's frame is drawn.
-    requestAnimationFrame(() => setTimeout(beginFetching, 0));
   }
+  // The copy on the screen: the game's program and pictures start on their way, and page.js.
+  const copyShown = () => {
+    beginFetching();
+    whenRead(startPage);
+  };
   if (copy.length && typeof PerformanceObserver === 'function' &&
       (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
     new PerformanceObserver((list, observer) => {
       if (!list.getEntriesByName('first-contentful-paint').length) return;
       observer.disconnect();
-      whenRead(startPage);
+      copyShown();
     }).observe({type: 'paint', buffered: true});
-    setTimeout(() => whenRead(startPage), 1000);
+    setTimeout(copyShown, 1000);
   } else if (copy.length) {
-    requestAnimationFrame(() => setTimeout(() => whenRead(startPage), 0));
+    requestAnimationFrame(() => setTimeout(copyShown, 0));
   } else {
     whenRead(startPage);
   }

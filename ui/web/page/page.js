@@ -1083,8 +1083,9 @@
     active = null;
   };
 
-  // Takes the copy in the page (fitted to the screen already, loader.js) as the windows shown
-  // until the module's own come.
+  // Takes the copy in the page as the windows shown until the module's own come. loader.js has
+  // fitted it to the screen at the page's first frame; in a tab no one looks at no frame has
+  // come, and it is fitted here.
   function adoptPreview() {
     const copy = [...stage.querySelectorAll(':scope > .window.preview')];
     stage.classList.remove('unfitted');
@@ -1162,8 +1163,8 @@
   };
 
   // The module's script comes with this one, once the title's copy is on the screen; the game's
-  // program and pictures are on their way since the copy's frame was drawn (loader.js says why),
-  // or from now when there is no copy.
+  // program and pictures are on their way since then too (loader.js says why), or from now when
+  // there is no copy.
   function startModule() {
     window.vandroskFetchGame();
     const script = document.createElement('script');
