@@ -16,7 +16,8 @@ let JSDOM;
 try {
   ({JSDOM} = require('jsdom'));
 } catch (e) {
-  console.error('draw_title.js: jsdom is missing (Debian\'s node-jsdom: make deps-web installs it)');
+  console.error('draw_title.js: jsdom is missing ' +
+                '(Debian\'s node-jsdom: make deps-web installs it)');
   process.exit(1);
 }
 
@@ -27,7 +28,8 @@ function fail(why) {
 
 function main() {
   const [pageDir, titleJson, outHtml, ...svgs] = process.argv.slice(2);
-  if (!outHtml || !svgs.length) fail('usage: node draw_title.js PAGE_DIR TITLE_JSON OUT_HTML SVG...');
+  if (!outHtml || !svgs.length)
+    fail('usage: node draw_title.js PAGE_DIR TITLE_JSON OUT_HTML SVG...');
   const pictures = new Map(svgs.map((f) => [path.basename(f, '.svg'), f]));
 
   // The page as it is written, none of its own scripts run: page.js finds the elements it needs.
@@ -48,15 +50,16 @@ function main() {
   };
   window.vandroskFetchGame = () => {};
   window.eval(fs.readFileSync(path.join(pageDir, 'page.js'), 'utf8'));
-  if (typeof window.vandroskDrawTitleCopy !== 'function') fail('page.js has no vandroskDrawTitleCopy');
+  if (typeof window.vandroskDrawTitleCopy !== 'function')
+    fail('page.js has no vandroskDrawTitleCopy');
   const changes = JSON.parse(fs.readFileSync(titleJson, 'utf8'));
   window.vandroskDrawTitleCopy(changes);
 
   const stage = document.getElementById('stage');
   if (!stage || !stage.querySelector('.window.preview')) fail('page.js drew no title');
   // Each window's place and size on the screen as the game gives them (its frame and menu bar
-  // included), for the loader to fit the copy to the screen before the page's first frame
-  // without asking the browser for a layout.
+  // included), for the loader to fit the copy to the screen at the start of the page's first
+  // frame without measuring a window.
   for (const op of changes) {
     if (op.op !== 'create') continue;
     const el = stage.querySelector(`.window.preview[data-preview="${op.name}"]`);
@@ -64,7 +67,8 @@ function main() {
     el.dataset.box = [op.left, op.top, op.width + op.frameWidth,
                       op.height + op.frameHeight + op.menuHeight].join(',');
   }
-  if (missing.size) fail('the title shows pictures the game does not have: ' + [...missing].join(', '));
+  if (missing.size)
+    fail('the title shows pictures the game does not have: ' + [...missing].join(', '));
   // Unseen until the loader has fitted it to the screen: the browser may show the page's first
   // frame while it is still reading the page, between the copy and the loader.
   stage.classList.add('unfitted');

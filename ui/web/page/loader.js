@@ -206,7 +206,7 @@
   // window fit the screen (never above 1: a desktop player sees them as the desktop does). The
   // scale is a transform of the stage that holds them, so texts, pictures and frames are drawn
   // afresh at every scale and device pixel ratio, never blown up. page.js fits every window with
-  // these; the loader fits the title's copy with them before the page's first frame.
+  // these; the loader fits the title's copy with them at the start of the page's first frame.
   window.vandroskFitting = {
     // The scale for a largest window of width x height on a screen of screenWidth x screenHeight.
     scale: (screenWidth, screenHeight, width, height) =>
