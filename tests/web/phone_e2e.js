@@ -104,7 +104,14 @@ async function main() {
           await sleep(200);
           continue;
         }
-        await tap(steps++ % 2 === 0 ? '#pad .pad-down' : '#pad .pad-up');
+        try {
+          await tap(steps % 2 === 0 ? '#pad .pad-down' : '#pad .pad-up');
+          ++steps;
+        } catch (e) {
+          // The last step's fight or notice came between the look above and this tap, and the
+          // pad went with the dungeon: the loop looks again.
+          if (!/^not shown/.test(e.message)) throw e;
+        }
         await sleep(60);
       }
       throw new Error('no fight after 400 taps on the pad');
